@@ -1,0 +1,14 @@
+// The constant version record and its query, exported directly (no slot).
+#include "zdtk.h"
+
+namespace {
+
+const char kLibName[] = "zdtkrnvq-7.0.dll";
+const char kVersionText[] = "7.0 build 205.58";
+const char kBuildDate[] = "Apr 18 2011";
+
+const LibVersion kVersion = {7, 0, 205, 544, {'v', 'q', 0, 0}, kLibName, kVersionText, kBuildDate};
+
+}  // namespace
+
+extern "C" const LibVersion* ZDTK_CALL zdtkrnGetLibVersion(void) { return &kVersion; }

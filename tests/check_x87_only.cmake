@@ -1,0 +1,17 @@
+# Disassembles the DLL and fails on any SSE, SSE2 or MMX instruction (an xmm
+# or mm register operand, or an SSE-only mnemonic).
+execute_process(COMMAND ${OBJDUMP} -d --no-show-raw-insn ${DLL} OUTPUT_VARIABLE asm RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "objdump failed on ${DLL}")
+endif()
+string(REGEX MATCHALL "[^\n]*(%xmm|%mm[0-7]|%ymm)[^\n]*" hits "${asm}")
+string(REGEX MATCHALL "\n[^\n]*:[ \t]+(movaps|movups|movss|movsd[ \t]+%|cvt[a-z]*2[a-z]*|addss|addsd|mulss|mulsd|emms|pxor|movq[ \t]+%mm|prefetch[a-z0-9]*|ldmxcsr|stmxcsr|lfence|mfence|sfence)[^\n]*" ops "${asm}")
+list(LENGTH hits nhits)
+list(LENGTH ops nops)
+if(nhits GREATER 0 OR nops GREATER 0)
+  list(SUBLIST hits 0 10 shown)
+  list(SUBLIST ops 0 10 shown2)
+  message(FATAL_ERROR "SIMD instructions in ${DLL}: ${nhits} register uses, ${nops} mnemonics\n${shown}\n${shown2}")
+endif()
+string(LENGTH "${asm}" size)
+message(STATUS "no SIMD instruction in ${size} bytes of disassembly")
