@@ -11,4 +11,10 @@ const LibVersion kVersion = {7, 0, 205, 544, {'v', 'q', 0, 0}, kLibName, kVersio
 
 }  // namespace
 
-extern "C" const LibVersion* ZDTK_CALL zdtkrnGetLibVersion(void) { return &kVersion; }
+#if defined(__ELF__)
+#define ZDTK_VISIBLE __attribute__((visibility("default")))
+#else
+#define ZDTK_VISIBLE
+#endif
+
+extern "C" ZDTK_VISIBLE const LibVersion* ZDTK_CALL zdtkrnGetLibVersion(void) { return &kVersion; }
