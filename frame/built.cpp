@@ -6,7 +6,7 @@ bool handWrittenBuilt(Family f) {
     switch (f) {
     case Family::WHT:
     case Family::WHTGetBufferSize:
-        return false;
+        return true;
     case Family::DCT4Free:
     case Family::DCT4GetSize:
     case Family::DCT4InitAlloc:
