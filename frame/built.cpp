@@ -12,7 +12,7 @@ bool handWrittenBuilt(Family f) {
     case Family::DCT4InitAlloc:
     case Family::DCT4Init:
     case Family::DCT4:
-        return false;
+        return true;
     default:
         return false;
     }

@@ -1,0 +1,181 @@
+// DCT-IV arithmetic blocks shared by the small kernels and the two stages:
+// complex working values, rotations by stored constants, the small DFTs of
+// the radix levels, and the conjugate-pair split.
+//
+// Constants are cos(k*pi/256) and sin(k*pi/256) in the transform's precision
+// (the nearest double, or that double rounded to float).  A negative stored
+// constant stands for the subtraction that the positive one would need; the
+// two give the same bits, since negation is exact and rounding symmetric.
+#pragma once
+
+#include "dct4_constants.h"
+
+#if defined(__GNUC__)
+#define ZDT_DCT4_INLINE inline __attribute__((always_inline))
+#else
+#define ZDT_DCT4_INLINE inline
+#endif
+
+namespace zdt::dct4 {
+
+template <class T>
+struct Cx {
+    T re, im;
+};
+
+template <class T>
+constexpr T cosK(int k) {
+    return static_cast<T>(cosPi256(k));
+}
+template <class T>
+constexpr T sinK(int k) {
+    return static_cast<T>(sinPi256(k));
+}
+
+// e^(i*phi) * (a + ib) with the stored cosine c and sine s of phi: products
+// first, then one subtraction and one addition.
+template <class T>
+ZDT_DCT4_INLINE Cx<T> rotate(T a, T b, T c, T s) {
+    T ca = c * a;
+    T sb = s * b;
+    T sa = s * a;
+    T cb = c * b;
+    return {ca - sb, sa + cb};
+}
+
+// Rotation by k*pi/256.
+template <class T>
+ZDT_DCT4_INLINE Cx<T> rotateK(T a, T b, int k) {
+    return rotate(a, b, cosK<T>(k), sinK<T>(k));
+}
+
+// Rotation by pi/4: sqrt(1/2)*a and sqrt(1/2)*b first.
+template <class T>
+ZDT_DCT4_INLINE Cx<T> rotateQuarter(T a, T b) {
+    const T h = cosK<T>(64);
+    T ha = h * a;
+    T hb = h * b;
+    return {ha - hb, ha + hb};
+}
+
+template <class T>
+ZDT_DCT4_INLINE Cx<T> add(Cx<T> a, Cx<T> b) {
+    return {a.re + b.re, a.im + b.im};
+}
+template <class T>
+ZDT_DCT4_INLINE Cx<T> sub(Cx<T> a, Cx<T> b) {
+    return {a.re - b.re, a.im - b.im};
+}
+
+// D[u] = sum_a e^(2 pi i u a / 4) V_a: V0 +- V2 and V1 +- V3 first.
+template <class T>
+ZDT_DCT4_INLINE void dft4(const Cx<T>* v, Cx<T>* d) {
+    Cx<T> s02 = add(v[0], v[2]);
+    Cx<T> d02 = sub(v[0], v[2]);
+    Cx<T> s13 = add(v[1], v[3]);
+    Cx<T> d13 = sub(v[1], v[3]);
+    d[0] = add(s02, s13);
+    d[2] = sub(s02, s13);
+    d[1] = {d02.re - d13.im, d02.im + d13.re};
+    d[3] = {d02.re + d13.im, d02.im - d13.re};
+}
+
+// Radix-8 DFT in radix-2 form: sums and differences of V_a and V_(a+4), then
+// the 4-point DFTs of the sums and of the rotated differences.
+template <class T>
+ZDT_DCT4_INLINE void dft8(const Cx<T>* v, Cx<T>* d) {
+    const T h = cosK<T>(64);
+    Cx<T> a[4], b[4];
+    for (int i = 0; i < 4; ++i) {
+        a[i] = add(v[i], v[i + 4]);
+        b[i] = sub(v[i], v[i + 4]);
+    }
+    Cx<T> bt[4];
+    bt[0] = b[0];
+    {
+        T x = b[1].re - b[1].im;
+        T y = b[1].re + b[1].im;
+        bt[1] = {h * x, h * y};  // e^(i pi/4) b1
+    }
+    bt[2] = {-b[2].im, b[2].re};  // i b2
+    {
+        T x = b[3].re + b[3].im;
+        T y = b[3].re - b[3].im;
+        bt[3] = {-(h * x), h * y};  // e^(3 i pi/4) b3
+    }
+    Cx<T> even[4], odd[4];
+    dft4(a, even);
+    dft4(bt, odd);
+    for (int i = 0; i < 4; ++i) {
+        d[2 * i] = even[i];
+        d[2 * i + 1] = odd[i];
+    }
+}
+
+// Index t with its `bits` low bits reversed.
+constexpr int reverseBits(int t, int bits) {
+    int r = 0;
+    for (int i = 0; i < bits; ++i) r |= ((t >> i) & 1) << (bits - 1 - i);
+    return r;
+}
+
+constexpr int log2Const(int n) { return n <= 1 ? 0 : 1 + log2Const(n / 2); }
+
+// Conjugate-pair split of L values into L leaves: a_p = z_p + conj(z_(L-1-p)),
+// b_p the rotation by pi(2p+1)/(2L) of z_p - conj(z_(L-1-p)); then the split
+// of the a's, then of the b's.
+template <class T, int L>
+ZDT_DCT4_INLINE void conjugatePairSplit(const Cx<T>* z, Cx<T>* leaf) {
+    if constexpr (L == 1) {
+        leaf[0] = z[0];
+    } else {
+        Cx<T> a[L / 2], b[L / 2];
+        for (int p = 0; p < L / 2; ++p) {
+            const Cx<T>& lo = z[p];
+            const Cx<T>& hi = z[L - 1 - p];
+            a[p] = {lo.re + hi.re, lo.im - hi.im};
+            T dr = lo.re - hi.re;
+            T di = lo.im + hi.im;
+            if constexpr (L == 2)
+                b[p] = rotateQuarter(dr, di);
+            else
+                b[p] = rotateK(dr, di, 128 * (2 * p + 1) / L);
+        }
+        conjugatePairSplit<T, L / 2>(a, leaf);
+        conjugatePairSplit<T, L / 2>(b, leaf + L / 2);
+    }
+}
+
+// The same leaves with two levels formed at once and their rotations merged
+// (L = 32 and its branches of 8).
+template <class T, int L>
+ZDT_DCT4_INLINE void conjugatePairSplit4(const Cx<T>* z, Cx<T>* leaf) {
+    constexpr int Q = L / 4;
+    Cx<T> aa[Q], ab[Q], ba[Q], bb[Q];
+    for (int p = 0; p < Q; ++p) {
+        int q = L / 2 - 1 - p;
+        Cx<T> sp = {z[p].re + z[L - 1 - p].re, z[p].im - z[L - 1 - p].im};
+        Cx<T> dp = {z[p].re - z[L - 1 - p].re, z[p].im + z[L - 1 - p].im};
+        Cx<T> sq = {z[q].re + z[L - 1 - q].re, z[q].im - z[L - 1 - q].im};
+        Cx<T> dq = {z[q].re - z[L - 1 - q].re, z[q].im + z[L - 1 - q].im};
+        aa[p] = {sp.re + sq.re, sp.im - sq.im};
+        ab[p] = rotateK(sp.re - sq.re, sp.im + sq.im, 256 * (2 * p + 1) / L);
+        int phi = 128 * (2 * p + 1) / L;
+        ba[p] = rotateK(dp.re - dq.im, dp.im - dq.re, phi);
+        bb[p] = rotateK(dp.re + dq.im, dp.im + dq.re, 3 * phi);
+    }
+    if constexpr (Q == 8) {
+        conjugatePairSplit4<T, 8>(aa, leaf);
+        conjugatePairSplit4<T, 8>(ab, leaf + Q);
+        conjugatePairSplit4<T, 8>(ba, leaf + 2 * Q);
+        conjugatePairSplit4<T, 8>(bb, leaf + 3 * Q);
+    } else {
+        static_assert(Q == 2, "branches of 8 or 2 values");
+        conjugatePairSplit<T, 2>(aa, leaf);
+        conjugatePairSplit<T, 2>(ab, leaf + Q);
+        conjugatePairSplit<T, 2>(ba, leaf + 2 * Q);
+        conjugatePairSplit<T, 2>(bb, leaf + 3 * Q);
+    }
+}
+
+}  // namespace zdt::dct4
