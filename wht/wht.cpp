@@ -13,14 +13,12 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "wht_blocks.h"
+#include "wht_lanes.h"
 #include "zdtcore.h"
 #include "zdtk_impl.h"
 
 namespace zdt::wht {
 namespace {
-
-using byte = unsigned char;
 
 // The two scale constants of one kernel: 1/N and 1/sqrt(N) in the kernel's
 // precision.  1/N is exact.  For odd orders the double 1/sqrt(N) is the double
@@ -79,8 +77,7 @@ Status direct(const T* source, T* destination, ScaleFlag flag) {
     T s;
     Status st = check<T, Order>(source, destination, flag, &s);
     if (st != StatusOk) return st;
-    Block<(1 << Order)>::template runScaled<T>(reinterpret_cast<const byte*>(source), 1,
-                                                reinterpret_cast<byte*>(destination), 1, s);
+    contiguous<T, (1 << Order), true>(reinterpret_cast<const byte*>(source), reinterpret_cast<byte*>(destination), s);
     return StatusOk;
 }
 
@@ -95,9 +92,8 @@ constexpr int32_t bufferElements(int order) {
 template <class T, int W, int R>
 void rowsThenColumns(const byte* src, byte* dst, byte* buf, T s) {
     constexpr std::ptrdiff_t rowBytes = W * std::ptrdiff_t(sizeof(T));
-    for (int r = 0; r < R; ++r) Block<W>::template run<T>(src + r * rowBytes, 1, buf + r * rowBytes, 1);
-    for (int c = 0; c < W; ++c)
-        Block<R>::template runScaled<T>(buf + c * sizeof(T), W, dst + c * sizeof(T), W, s);
+    for (int r = 0; r < R; ++r) contiguous<T, W, false>(src + r * rowBytes, buf + r * rowBytes, s);
+    columns<T, R, true>(buf, dst, rowBytes, W, s);
 }
 
 // Orders 12 and 13: blocks of B elements, each as B/16 rows of 16 into the
@@ -111,11 +107,10 @@ void blocked(const byte* src, byte* dst, byte* buf, T s) {
     byte* scratch = buf + N * e;
     for (int b = 0; b < N / B; ++b) {
         const byte* in = src + b * B * e;
-        byte* main = buf + b * B * e;
-        for (int r = 0; r < B / 16; ++r) Block<16>::template run<T>(in + 16 * r * e, 1, scratch + 16 * r * e, 1);
-        for (int c = 0; c < 16; ++c) Block<B / 16>::template run<T>(scratch + c * e, 16, main + c * e, 16);
+        for (int r = 0; r < B / 16; ++r) contiguous<T, 16, false>(in + 16 * r * e, scratch + 16 * r * e, s);
+        columns<T, B / 16, false>(scratch, buf + b * B * e, 16 * e, 16, s);
     }
-    for (int c = 0; c < B; ++c) Block<N / B>::template runScaled<T>(buf + c * e, B, dst + c * e, B, s);
+    columns<T, N / B, true>(buf, dst, B * e, B, s);
 }
 
 template <class T, int Order>
