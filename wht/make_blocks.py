@@ -10,41 +10,95 @@ the subtraction, and gives its results last.  Run from this directory:
 SIZES = [2, 4, 8, 16, 32, 64, 128]
 
 
-def stages(n, first):
-    """Lines of the spans on the values first0 .. first{n-1}; returns (lines, name of the results)."""
+def butterflies(positions):
+    """The butterflies (p, q) of the block on the listed positions, spans ascending.
+
+    Blocks up to 8 points run stage by stage.  Larger blocks are emitted as
+    sub-blocks of a points (the low spans) followed by the a residue classes
+    (the high spans): the same pairs on the same values, in an order that keeps
+    few values live at a time.
+    """
+    m = len(positions)
+    if m == 1:
+        return []
+    if m <= 8:
+        ops = []
+        h = 1
+        while h < m:
+            for i in range(0, m, 2 * h):
+                for j in range(i, i + h):
+                    ops.append((positions[j], positions[j + h]))
+            h *= 2
+        return ops
+    a = 1 << ((m.bit_length() - 1) // 2)
+    ops = []
+    for g in range(m // a):
+        ops += butterflies(positions[g * a:(g + 1) * a])
+    for r in range(a):
+        ops += butterflies(positions[r::a])
+    return ops
+
+
+def check_tree(n, ops):
+    """The emitted order forms exactly the tree of ascending spans."""
+    stage = [0] * n
+    for p, q in ops:
+        h = q - p
+        assert h > 0 and (p & h) == 0 and stage[p] == stage[q] == h.bit_length() - 1
+        stage[p] += 1
+        stage[q] += 1
+    assert all(s == n.bit_length() - 1 for s in stage)
+    assert len(ops) == n * (n.bit_length() - 1) // 2
+
+
+def body(n, load, store, eager):
+    """Loads, butterflies and stores of an n-point block.
+
+    load(i) and store(i, value) give the statements.  With eager set, each
+    value is loaded just before its first use and stored as soon as it is
+    final; otherwise every load comes first and every store last.
+    """
+    ops = butterflies(list(range(n)))
+    check_tree(n, ops)
+    final = n.bit_length() - 1
     out = []
-    prev = first
-    stage = 0
-    h = 1
-    while h < n:
-        stage += 1
-        cur = "abcdefgh"[stage]
-        out.append(f"        // span {h}")
-        for i in range(0, n, 2 * h):
-            for j in range(i, i + h):
-                out.append(f"        const V {cur}{j} = {prev}{j} + {prev}{j + h};")
-                out.append(f"        const V {cur}{j + h} = {prev}{j} - {prev}{j + h};")
-        prev = cur
-        h *= 2
-    return out, prev
+    cur = {}
+    done = [0] * n
+    if not eager:
+        for i in range(n):
+            out.append(f"        const V x{i} = {load(i)};")
+            cur[i] = f"x{i}"
+    count = 0
+    for p, q in ops:
+        for i in (p, q):
+            if i not in cur:
+                out.append(f"        const V x{i} = {load(i)};")
+                cur[i] = f"x{i}"
+        a, b = f"t{count}", f"t{count + 1}"
+        count += 2
+        out.append(f"        const V {a} = {cur[p]} + {cur[q]};")
+        out.append(f"        const V {b} = {cur[p]} - {cur[q]};")
+        cur[p], cur[q] = a, b
+        done[p] += 1
+        done[q] += 1
+        if eager:
+            for i in (p, q):
+                if done[i] == final:
+                    out.append(f"        {store(i, cur[i])};")
+    if not eager:
+        for i in range(n):
+            out.append(f"        {store(i, cur[i])};")
+    return out
 
 
 def apply_body(n):
-    out = [f"        const V a{i} = v[{i}];" for i in range(n)]
-    lines, res = stages(n, "a")
-    out += lines
-    out += [f"        v[{i}] = {res}{i};" for i in range(n)]
-    return out
+    return body(n, lambda i: f"v[{i}]", lambda i, x: f"v[{i}] = {x}", True)
 
 
-def run_body(n, scaled):
-    out = [f"        const V a{i} = load<V>(in + {i} * inStride);" for i in range(n)]
-    lines, res = stages(n, "a")
-    out += lines
-    for i in range(n):
-        value = f"{res}{i} * s" if scaled else f"{res}{i}"
-        out.append(f"        store<V>(out + {i} * outStride, {value});")
-    return out
+def run_body(n, scaled, eager):
+    scale = " * s" if scaled else ""
+    return body(n, lambda i: f"load<V>(in + {i} * inStride)",
+                lambda i, x: f"store<V>(out + {i} * outStride, {x}{scale})", eager)
 
 
 def main():
@@ -58,8 +112,14 @@ def main():
     L.append("//   apply(v)      transforms the L values v[0 .. L-1] in place;")
     L.append("//   run           reads L values at in, in + inStride, ... (strides in bytes)")
     L.append("//                 and stores the results at out, out + outStride, ...;")
-    L.append("//   runScaled     the same, each result multiplied by s as its last operation.")
-    L.append("// All loads come before the first store, so in and out may be the same array.")
+    L.append("//   runScaled     the same, each result multiplied by s as its last operation;")
+    L.append("//   runDisjoint, runDisjointScaled")
+    L.append("//                 the same for arrays that do not overlap: each value is read")
+    L.append("//                 just before its first use and stored as soon as it is final.")
+    L.append("// In apply, run and runScaled all loads come before the first store, so in and")
+    L.append("// out may overlap in any way.  Blocks above 8 points are emitted as sub-blocks")
+    L.append("// of the low spans, then the residue classes of the high spans: the same pairs")
+    L.append("// on the same values, in an order that keeps few values live.")
     L.append("// Memory is reached through memcpy, so no alignment is assumed.")
     L.append("#pragma once")
     L.append("")
@@ -96,14 +156,23 @@ def main():
         L.append("    template <class V>")
         L.append("    static ZDT_WHT_INLINE void run(const unsigned char* in, std::ptrdiff_t inStride, unsigned char* out,")
         L.append("                                   std::ptrdiff_t outStride) {")
-        L += run_body(n, False)
+        L += run_body(n, False, False)
         L.append("    }")
         L.append("")
         L.append("    template <class V>")
         L.append("    static ZDT_WHT_INLINE void runScaled(const unsigned char* in, std::ptrdiff_t inStride, unsigned char* out,")
         L.append("                                         std::ptrdiff_t outStride, V s) {")
-        L += run_body(n, True)
+        L += run_body(n, True, False)
         L.append("    }")
+        for scaled in (False, True):
+            L.append("")
+            L.append("    template <class V>")
+            name = "runDisjointScaled" if scaled else "runDisjoint"
+            pad = " " * len(name)
+            L.append(f"    static ZDT_WHT_INLINE void {name}(const unsigned char* in, std::ptrdiff_t inStride, unsigned char* out,")
+            L.append(f"                              {pad}std::ptrdiff_t outStride{', V s' if scaled else ''}) {{")
+            L += run_body(n, scaled, True)
+            L.append("    }")
         L.append("};")
     L.append("")
     L.append("#undef ZDT_WHT_INLINE")

@@ -77,7 +77,7 @@ Status direct(const T* source, T* destination, ScaleFlag flag) {
     T s;
     Status st = check<T, Order>(source, destination, flag, &s);
     if (st != StatusOk) return st;
-    contiguous<T, (1 << Order), true>(reinterpret_cast<const byte*>(source), reinterpret_cast<byte*>(destination), s);
+    contiguous<T, (1 << Order), true, false>(reinterpret_cast<const byte*>(source), reinterpret_cast<byte*>(destination), s);
     return StatusOk;
 }
 
@@ -92,7 +92,7 @@ constexpr int32_t bufferElements(int order) {
 template <class T, int W, int R>
 void rowsThenColumns(const byte* src, byte* dst, byte* buf, T s) {
     constexpr std::ptrdiff_t rowBytes = W * std::ptrdiff_t(sizeof(T));
-    for (int r = 0; r < R; ++r) contiguous<T, W, false>(src + r * rowBytes, buf + r * rowBytes, s);
+    for (int r = 0; r < R; ++r) contiguous<T, W, false, true>(src + r * rowBytes, buf + r * rowBytes, s);
     columns<T, R, true>(buf, dst, rowBytes, W, s);
 }
 
@@ -107,7 +107,7 @@ void blocked(const byte* src, byte* dst, byte* buf, T s) {
     byte* scratch = buf + N * e;
     for (int b = 0; b < N / B; ++b) {
         const byte* in = src + b * B * e;
-        for (int r = 0; r < B / 16; ++r) contiguous<T, 16, false>(in + 16 * r * e, scratch + 16 * r * e, s);
+        for (int r = 0; r < B / 16; ++r) contiguous<T, 16, false, true>(in + 16 * r * e, scratch + 16 * r * e, s);
         columns<T, B / 16, false>(scratch, buf + b * B * e, 16 * e, 16, s);
     }
     columns<T, N / B, true>(buf, dst, B * e, B, s);

@@ -74,18 +74,23 @@ ZDT_WHT_INLINE void unrolled(std::integer_sequence<int, I...>, F&& f) {
 }
 
 // The M-point block on M contiguous elements (spans 1 .. M/2), from in to out,
-// optionally scaled.  With vectors, the M elements are M/L vectors: each group
+// optionally scaled.  Disjoint says that in and out do not overlap; otherwise
+// every element is read before the first is stored.  With vectors, the M elements are M/L vectors: each group
 // of L vectors is transposed so that the spans below L become spans between
 // vectors, then transposed back; the spans from L up are spans between vectors.
-template <class T, int M, bool Scaled>
+template <class T, int M, bool Scaled, bool Disjoint>
 ZDT_WHT_INLINE void contiguous(const byte* in, byte* out, T s) {
     using Ln = Lanes<T>;
     using V = typename Ln::V;
     constexpr int L = Ln::L;
     constexpr std::ptrdiff_t e = sizeof(T);
     if constexpr (L == 1 || M < L * L) {
-        if constexpr (Scaled)
+        if constexpr (Scaled && Disjoint)
+            Block<M>::template runDisjointScaled<T>(in, e, out, e, s);
+        else if constexpr (Scaled)
             Block<M>::template runScaled<T>(in, e, out, e, s);
+        else if constexpr (Disjoint)
+            Block<M>::template runDisjoint<T>(in, e, out, e);
         else
             Block<M>::template run<T>(in, e, out, e);
     } else {
@@ -109,7 +114,8 @@ ZDT_WHT_INLINE void contiguous(const byte* in, byte* out, T s) {
 }
 
 // Columns 0 .. count-1 of an array with rows of stride bytes: the R-point block
-// on each column, from in to out, optionally scaled; L adjacent columns at once.
+// on each column, from in to out (which do not overlap), optionally scaled; L
+// adjacent columns at once.
 template <class T, int R, bool Scaled>
 ZDT_WHT_INLINE void columns(const byte* in, byte* out, std::ptrdiff_t stride, int count, T s) {
     using Ln = Lanes<T>;
@@ -118,10 +124,10 @@ ZDT_WHT_INLINE void columns(const byte* in, byte* out, std::ptrdiff_t stride, in
     if constexpr (Scaled) {
         const V sv = Ln::splat(s);
         for (int c = 0; c < count; c += Ln::L)
-            Block<R>::template runScaled<V>(in + c / Ln::L * ve, stride, out + c / Ln::L * ve, stride, sv);
+            Block<R>::template runDisjointScaled<V>(in + c / Ln::L * ve, stride, out + c / Ln::L * ve, stride, sv);
     } else {
         for (int c = 0; c < count; c += Ln::L)
-            Block<R>::template run<V>(in + c / Ln::L * ve, stride, out + c / Ln::L * ve, stride);
+            Block<R>::template runDisjoint<V>(in + c / Ln::L * ve, stride, out + c / Ln::L * ve, stride);
     }
 }
 
