@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <random>
@@ -57,12 +58,14 @@ std::vector<T> whtInput(size_t n) {
     return v;
 }
 
-void whtCounters(benchmark::State& state, int order) {
+// ns per call and additions (N * order / 2 sums and as many differences) per ns,
+// from the wall time of the timed loop.
+void whtCounters(benchmark::State& state, int order, std::chrono::steady_clock::time_point start) {
+    const double ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+    const double calls = double(state.iterations());
     const double n = double(int64_t(1) << order);
-    state.counters["ns/call"] =
-        benchmark::Counter(double(state.iterations()) * 1e-9, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["add/ns"] = benchmark::Counter(n * order * double(state.iterations()) * 1e-9,
-                                                  benchmark::Counter::kIsRate);
+    state.counters["ns/call"] = ns / calls;
+    state.counters["add/ns"] = n * order * calls / ns;
 }
 
 // The library kernel with a caller's buffer, flag 4.
@@ -74,12 +77,13 @@ void BM_WHT(benchmark::State& state) {
     std::vector<T> y(n);
     std::vector<unsigned char> buffer(size_t(WhtApi<T>::bufferBytes(order)) + 1);
     const auto kernel = WhtApi<T>::kernel(order);
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         kernel(x.data(), y.data(), ScaleSymmetric, buffer.data());
         benchmark::DoNotOptimize(y.data());
         benchmark::ClobberMemory();
     }
-    whtCounters(state, order);
+    whtCounters(state, order, start);
 }
 
 // The plain loop: copy, spans 1, 2, ..., N/2 in place, multiply by the scale.
@@ -90,6 +94,7 @@ void BM_WHTLoop(benchmark::State& state) {
     const std::vector<T> x = whtInput<T>(n);
     std::vector<T> y(n);
     const T s = static_cast<T>(1.0 / std::sqrt(double(n)));
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         T* a = y.data();
         std::memcpy(a, x.data(), n * sizeof(T));
@@ -104,7 +109,7 @@ void BM_WHTLoop(benchmark::State& state) {
         benchmark::DoNotOptimize(y.data());
         benchmark::ClobberMemory();
     }
-    whtCounters(state, order);
+    whtCounters(state, order, start);
 }
 
 BENCHMARK_TEMPLATE(BM_WHT, float)->Name("WHT_32f")->DenseRange(1, 13);
