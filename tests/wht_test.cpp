@@ -442,4 +442,49 @@ TEST(WHT, RoundTrip) {
     checkRoundTrip<double>();
 }
 
+// ---------------------------------------------------------------------------
+// The two builds give the same bits: a hash of the outputs for inputs made
+// without the standard library's distributions (full-width mantissas), flag 4.
+template <class T>
+std::vector<T> portableInput(size_t n, uint64_t seed) {
+    std::vector<T> v(n);
+    uint64_t state = seed;
+    for (auto& x : v) {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        const int bits = std::numeric_limits<T>::digits;
+        const int64_t m = static_cast<int64_t>(state >> (64 - bits)) - (int64_t(1) << (bits - 1));
+        x = static_cast<T>(std::ldexp(static_cast<double>(m), 1 - bits));
+    }
+    return v;
+}
+
+template <class T>
+uint64_t outputHash(int order) {
+    const size_t n = size_t(1) << order;
+    const std::vector<T> x = portableInput<T>(n, 99u + unsigned(order));
+    std::vector<T> y(n);
+    if (Api<T>::kernel(order)(x.data(), y.data(), ScaleSymmetric, nullptr) != StatusOk) return 0;
+    uint64_t h = 1469598103934665603ull;
+    for (unsigned char b : bytesOf(y.data(), n)) h = (h ^ b) * 1099511628211ull;
+    return h;
+}
+
+TEST(WHT, SameBitsOnBothBuilds) {
+    // Recorded from the Linux build; the Windows build must match.
+    const uint64_t want32[14] = {
+        0, 0x20676b026f17898bull, 0xc5bb1e3adf409630ull, 0x1511ea44a5650b3eull,
+        0x4ef2d71572203c0aull, 0x2a8e478dc95d6f05ull, 0xbcb3587451e1ecfdull, 0x864263f0b147eaa2ull,
+        0x6c53ed1891dd49dull, 0xe2b31dc0644b649eull, 0xbc25426746494ef8ull, 0x895cd89b6769093bull,
+        0xe5d2170e1ba38d35ull, 0xd74b1d8a8d646741ull};
+    const uint64_t want64[14] = {
+        0, 0xd154e8cfa1cc41d8ull, 0x848604856a6c874dull, 0xca10a55e3a1ac42ull,
+        0x7efee2c07b1e0b6ull, 0xfbe4404839c7bc11ull, 0x74c813979e4a5eb0ull, 0x2bd67a6f7e78ee6bull,
+        0x74bcfaaf222f969cull, 0x643cdb5b8e397902ull, 0x1bd63b339e63b2dull, 0xd982d99da63b8f6dull,
+        0x860fd5b719f2faf9ull, 0x13db9b1adfa8e65full};
+    for (int order = 1; order <= 13; ++order) {
+        EXPECT_EQ(outputHash<float>(order), want32[order]) << "32f order " << order;
+        EXPECT_EQ(outputHash<double>(order), want64[order]) << "64f order " << order;
+    }
+}
+
 }  // namespace
