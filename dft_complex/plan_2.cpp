@@ -1,0 +1,10 @@
+// Length 2: one Butterfly.
+#include "plan.h"
+
+namespace zdt::gen {
+
+ZDT_COMPLEX_PLAN(2, "Butterfly", 0, 4, 0) {
+    setOutputs(butterfly(inputs()));
+}
+
+}  // namespace zdt::gen

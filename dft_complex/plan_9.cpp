@@ -1,0 +1,21 @@
+// Length 9: CooleyTukeyStep 3x3.  3-point transforms of (x0, x3, x6),
+// (x1, x4, x7), (x2, x5, x8); twiddles w9, w9^2 (class 1) and w9^2, w9^4
+// (class 2), four multiplications each; then the 3-point transforms over the
+// classes give X[k1], X[k1 + 3], X[k1 + 6].
+#include "plan.h"
+
+namespace zdt::gen {
+
+ZDT_COMPLEX_PLAN(9, "CooleyTukeyStep 3x3", 40, 80, 8) {
+    literal(cosC(1, 3), "0.5");
+    literal(sinC(1, 3), "0.8660254037844386");
+    literal(cosC(1, 9), "0.766044443118978");
+    literal(sinC(1, 9), "0.6427876096865394");
+    literal(cosC(2, 9), "0.17364817766693036");
+    literal(sinC(2, 9), "0.984807753012208");
+    literal(cosC(4, 9), "0.9396926207859084");
+    literal(sinC(4, 9), "0.3420201433256687");
+    setOutputs(cooleyTukey(inputs(), 3, 3, 1, Stage::First, dp(), dp()));
+}
+
+}  // namespace zdt::gen

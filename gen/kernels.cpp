@@ -1,0 +1,528 @@
+// The kernel part of the generator: the registry of complex plans, the
+// checks every plan passes before it is emitted (figures, literals, a direct
+// transform, no negation), the manifest and the emitter.
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <random>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+
+#include "kernels.h"
+#include "plan.h"
+
+namespace zdt::gen {
+
+// ---------------------------------------------------------------------------
+// Registry.
+namespace {
+std::vector<PlanEntry>& registry() {
+    static std::vector<PlanEntry> plans;
+    return plans;
+}
+std::vector<std::string>& registryErrors() {
+    static std::vector<std::string> errors;
+    return errors;
+}
+const PlanEntry* findPlan(int n) {
+    for (const auto& p : registry())
+        if (p.length == n) return &p;
+    return nullptr;
+}
+}  // namespace
+
+bool registerComplexPlan(const PlanEntry& entry) {
+    if (entry.length < 2 || entry.length > 64)
+        registryErrors().push_back("plan of length " + std::to_string(entry.length) + " outside 2..64");
+    else if (findPlan(entry.length))
+        registryErrors().push_back("two plans of length " + std::to_string(entry.length));
+    else
+        registry().push_back(entry);
+    return true;
+}
+
+const std::vector<PlanEntry>& complexPlans() { return registry(); }
+
+CVec inputs() {
+    Graph& g = Graph::current();
+    CVec x(g.length());
+    for (int n = 0; n < g.length(); ++n) x[n] = g.input(n);
+    return x;
+}
+
+void setOutputs(const CVec& X) {
+    Graph& g = Graph::current();
+    if (static_cast<int>(X.size()) != g.length()) throw std::logic_error("outputs of the wrong length");
+    for (int k = 0; k < g.length(); ++k) g.setOutput(k, X[k]);
+}
+
+void setOutput(int k, Cplx v) { Graph::current().setOutput(k, v); }
+
+// ---------------------------------------------------------------------------
+// Analysis of one built graph.
+namespace {
+
+struct Analysed {
+    Graph graph;
+    std::vector<bool> live;           // node reachable from an output
+    std::vector<int> blockOrder;      // constant ids in the order of the block
+    std::vector<int> blockIndex;      // constant id -> index in the block (-1 unused)
+    std::vector<double> stored64, stored32;
+    std::vector<int> heldSign;        // per node: +1/-1, the sign of the value its variable holds
+    std::vector<bool> reversed;       // per Sub node: emitted as b - a (b + a for mixed signs)
+    Figures counted;
+    std::vector<std::string> errors;
+    explicit Analysed(int n) : graph(n) {}
+};
+
+double ulpOf(double v) { return std::nextafter(std::fabs(v), INFINITY) - std::fabs(v); }
+
+bool parseDouble(const std::string& text, double& out) {
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    return end && *end == '\0' && !text.empty();
+}
+
+std::string fmt17(double v) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.17g", v);
+    return buf;
+}
+
+// The forward DFT of x (interleaved re, im) in extended precision.
+std::vector<Exact> directDFT(const std::vector<Exact>& x, int n) {
+    std::vector<Exact> c(n), s(n), y(2 * n, 0);
+    for (int m = 0; m < n; ++m) {
+        c[m] = cosq(2 * acosq(Exact(-1)) * m / n);
+        s[m] = sinq(2 * acosq(Exact(-1)) * m / n);
+    }
+    for (int k = 0; k < n; ++k)
+        for (int j = 0; j < n; ++j) {
+            int m = (j * k) % n;
+            // (xr + i xi)(c - i s)
+            y[2 * k] += x[2 * j] * c[m] + x[2 * j + 1] * s[m];
+            y[2 * k + 1] += x[2 * j + 1] * c[m] - x[2 * j] * s[m];
+        }
+    return y;
+}
+
+// Evaluates the graph on x with the given constant values.
+std::vector<Exact> evaluate(const Graph& g, const std::vector<Exact>& x, const std::vector<Exact>& k) {
+    const auto& nodes = g.nodes();
+    std::vector<Exact> v(nodes.size());
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        const Node& nd = nodes[i];
+        switch (nd.op) {
+        case Op::Load: v[i] = x[nd.input]; break;
+        case Op::Add: v[i] = v[nd.a] + v[nd.b]; break;
+        case Op::Sub: v[i] = v[nd.a] - v[nd.b]; break;
+        case Op::Mul: v[i] = v[nd.a] * k[nd.konst]; break;
+        }
+    }
+    std::vector<Exact> y(2 * g.length(), 0);
+    auto val = [&](Real r) -> Exact { return r.zero() ? Exact(0) : (r.neg ? -v[r.node] : v[r.node]); };
+    for (int n = 0; n < g.length(); ++n) {
+        y[2 * n] = val(g.outputs()[n].re);
+        y[2 * n + 1] = val(g.outputs()[n].im);
+    }
+    return y;
+}
+
+void analyse(Analysed& a, const PlanEntry& e) {
+    Graph& g = a.graph;
+    Graph::setCurrent(&g);
+    try {
+        e.build();
+    } catch (const std::exception& ex) {
+        a.errors.push_back(std::string("plan failed to build: ") + ex.what());
+    }
+    Graph::setCurrent(nullptr);
+    for (const auto& err : g.errors()) a.errors.push_back(err);
+    const int n = g.length();
+    for (int k = 0; k < n; ++k)
+        if (!g.outputSet()[k]) a.errors.push_back("output " + std::to_string(k) + " not set");
+    if (!a.errors.empty()) return;
+
+    // Live nodes and the figures.
+    const auto& nodes = g.nodes();
+    a.live.assign(nodes.size(), false);
+    for (const Cplx& c : g.outputs())
+        for (Real r : {c.re, c.im})
+            if (!r.zero()) a.live[r.node] = true;
+    for (size_t i = nodes.size(); i-- > 0;)
+        if (a.live[i] && nodes[i].op != Op::Load) {
+            a.live[nodes[i].a] = true;
+            if (nodes[i].op != Op::Mul) a.live[nodes[i].b] = true;
+        }
+    std::set<int> used;
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        if (!a.live[i]) continue;
+        if (nodes[i].op == Op::Mul) {
+            ++a.counted.multiplications;
+            used.insert(nodes[i].konst);
+        } else if (nodes[i].op != Op::Load) {
+            ++a.counted.additions;
+        }
+    }
+    a.counted.constants = static_cast<int>(used.size());
+    for (int in = 0; in < 2 * n; ++in) {
+        bool read = false;
+        for (size_t i = 0; i < nodes.size(); ++i)
+            if (a.live[i] && nodes[i].op == Op::Load && nodes[i].input == in) read = true;
+        if (!read) a.errors.push_back("input part " + std::to_string(in) + " never reaches an output");
+    }
+
+    // Constants: every listed one used, literals within two units in the last place.
+    const auto& cs = g.constants();
+    std::vector<int> listed, unlisted;
+    for (size_t i = 0; i < cs.size(); ++i) {
+        if (cs[i].listOrder >= 0 && !used.count(static_cast<int>(i)))
+            a.errors.push_back("listed constant " + cs[i].what + " is not used");
+        if (!used.count(static_cast<int>(i))) continue;
+        (cs[i].listOrder >= 0 ? listed : unlisted).push_back(static_cast<int>(i));
+    }
+    std::sort(listed.begin(), listed.end(), [&](int x, int y) { return cs[x].listOrder < cs[y].listOrder; });
+    a.blockOrder = listed;
+    a.blockOrder.insert(a.blockOrder.end(), unlisted.begin(), unlisted.end());
+    a.blockIndex.assign(cs.size(), -1);
+    a.stored64.assign(cs.size(), 0);
+    a.stored32.assign(cs.size(), 0);
+    for (size_t b = 0; b < a.blockOrder.size(); ++b) {
+        int id = a.blockOrder[b];
+        a.blockIndex[id] = static_cast<int>(b);
+        const ConstInfo& ci = cs[id];
+        double nearest = static_cast<double>(ci.exact);
+        double v64 = nearest;
+        if (!ci.lit64.empty()) {
+            if (!parseDouble(ci.lit64, v64)) {
+                a.errors.push_back("literal " + ci.lit64 + " of " + ci.what + " is not a number");
+                continue;
+            }
+            Exact dev = Exact(v64) - ci.exact;
+            if (dev < 0) dev = -dev;
+            if (dev > 2 * Exact(ulpOf(nearest)))
+                a.errors.push_back("literal " + ci.lit64 + " of " + ci.what + " is more than two units in the last place from " +
+                                   exactText(ci.exact, 20));
+        }
+        double v32 = v64;
+        if (!ci.lit32.empty()) {
+            if (!parseDouble(ci.lit32, v32)) {
+                a.errors.push_back("literal " + ci.lit32 + " of " + ci.what + " is not a number");
+                continue;
+            }
+            Exact dev = Exact(v32) - ci.exact;
+            if (dev < 0) dev = -dev;
+            if (dev > 2 * Exact(ulpOf(nearest)) && dev > Exact(2.5e-16))
+                a.errors.push_back("single-precision copy " + ci.lit32 + " of " + ci.what + " is too far from " +
+                                   exactText(ci.exact, 20));
+        }
+        a.stored64[id] = v64;
+        a.stored32[id] = v32;
+    }
+
+    // The figures the description states.
+    if (a.counted.multiplications != e.figures.multiplications || a.counted.additions != e.figures.additions ||
+        a.counted.constants != e.figures.constants) {
+        std::ostringstream o;
+        o << "figures [" << a.counted.multiplications << "/" << a.counted.additions << "/" << a.counted.constants
+          << "] differ from the stated [" << e.figures.multiplications << "/" << e.figures.additions << "/"
+          << e.figures.constants << "]";
+        a.errors.push_back(o.str());
+    }
+
+    // Against a direct transform, in extended precision: with the exact
+    // constants the plan must agree to far below double rounding, and with
+    // the stored doubles to double accuracy.
+    std::mt19937_64 rng(20261227u + static_cast<unsigned>(n));
+    std::uniform_real_distribution<double> dist(-1.0, 1.0);
+    std::vector<Exact> exactK(cs.size()), storedK(cs.size());
+    for (size_t i = 0; i < cs.size(); ++i) {
+        exactK[i] = cs[i].exact;
+        storedK[i] = a.stored64[i];
+    }
+    for (int trial = 0; trial < 4 && a.errors.empty(); ++trial) {
+        std::vector<Exact> x(2 * n);
+        for (auto& v : x) v = dist(rng);
+        auto ref = directDFT(x, n);
+        auto got = evaluate(g, x, exactK);
+        auto got64 = evaluate(g, x, storedK);
+        Exact peak = 0, err = 0, err64 = 0;
+        for (int i = 0; i < 2 * n; ++i) {
+            Exact m = ref[i] < 0 ? -ref[i] : ref[i];
+            if (m > peak) peak = m;
+            Exact d = got[i] - ref[i], d64 = got64[i] - ref[i];
+            if (d < 0) d = -d;
+            if (d64 < 0) d64 = -d64;
+            if (d > err) err = d;
+            if (d64 > err64) err64 = d64;
+        }
+        if (err > Exact(1e-25) * peak || err64 > Exact(1e-14) * peak) {
+            a.errors.push_back("plan differs from the direct transform (error " + exactText(err / peak, 3) +
+                               " of the peak output with exact constants)");
+        }
+    }
+    if (!a.errors.empty()) return;
+
+    // Signs: every variable holds the value of its node or its negative; the
+    // orientation of each difference is chosen so that every output is held
+    // with a plus sign and no value is ever negated.
+    a.heldSign.assign(nodes.size(), 1);
+    a.reversed.assign(nodes.size(), false);
+    std::vector<int> want(nodes.size(), 1);
+    for (int round = 0; round < 8; ++round) {
+        for (size_t i = 0; i < nodes.size(); ++i) {
+            const Node& nd = nodes[i];
+            if (!a.live[i]) continue;
+            if (nd.op == Op::Load) {
+                a.heldSign[i] = 1;
+            } else if (nd.op == Op::Mul) {
+                a.heldSign[i] = a.heldSign[nd.a];
+            } else {
+                // value = va (+|-) vb with va = sa*ha, vb = sb*hb (h the held variables).
+                int sa = a.heldSign[nd.a], sb = a.heldSign[nd.b] * (nd.op == Op::Sub ? -1 : 1);
+                if (sa == sb) {
+                    a.heldSign[i] = sa;  // ha + hb, sign forced
+                    a.reversed[i] = false;
+                } else {
+                    // a difference of the held variables: either orientation.
+                    a.heldSign[i] = want[i];
+                    a.reversed[i] = (sa * want[i] < 0);  // held = hb - ha
+                }
+            }
+        }
+        bool changed = false;
+        for (const Cplx& c : g.outputs())
+            for (Real r : {c.re, c.im}) {
+                if (r.zero()) continue;
+                int s = a.heldSign[r.node] * (r.neg ? -1 : 1);
+                if (s > 0) continue;
+                const Node& nd = nodes[r.node];
+                bool isDifference = (nd.op == Op::Add || nd.op == Op::Sub) &&
+                                    a.heldSign[nd.a] != a.heldSign[nd.b] * (nd.op == Op::Sub ? -1 : 1);
+                if (isDifference && want[r.node] == a.heldSign[r.node]) {
+                    want[r.node] = -want[r.node];
+                    changed = true;
+                }
+            }
+        if (!changed) break;
+    }
+    for (int k = 0; k < n; ++k)
+        for (int part = 0; part < 2; ++part) {
+            Real r = part ? g.outputs()[k].im : g.outputs()[k].re;
+            if (r.zero()) {
+                a.errors.push_back("output part " + std::to_string(2 * k + part) + " is a constant zero");
+                continue;
+            }
+            if (a.heldSign[r.node] * (r.neg ? -1 : 1) < 0)
+                a.errors.push_back("output " + std::to_string(k) + (part ? " (imaginary)" : " (real)") +
+                                   " would need a negation");
+        }
+}
+
+// ---------------------------------------------------------------------------
+// Emission.
+const char* kNote = "// Generated by zdtgen from the complex plan of its length; do not edit.\n";
+
+std::string varName(const Graph& g, int id) {
+    const Node& nd = g.nodes()[id];
+    if (nd.op == Op::Load) return "x" + std::to_string(nd.input / 2) + (nd.input % 2 ? "i" : "r");
+    return "t" + std::to_string(id);
+}
+
+std::string emitKernel(const Analysed& a, const PlanEntry& e) {
+    const Graph& g = a.graph;
+    const int n = g.length();
+    const int nk = static_cast<int>(a.blockOrder.size());
+    const auto& cs = g.constants();
+    const auto& nodes = g.nodes();
+    std::ostringstream o;
+    o << kNote << "// Length " << n << ": " << e.description << ".\n"
+      << "// Figures: " << a.counted.multiplications << " multiplications, " << a.counted.additions
+      << " additions and subtractions, " << a.counted.constants << " constants (scale multiplications not counted).\n"
+      << "#include \"zdtk_impl.h\"\n\nnamespace {\n\n";
+
+    // The constant blocks: algorithm constants as doubles, then 1/sqrt(N) and
+    // 1/N in the kernel's precision.
+    double invN64 = 1.0 / static_cast<double>(n);
+    double invSqrt64 = 1.0 / std::sqrt(static_cast<double>(n));
+    float invN32 = static_cast<float>(1 / Exact(n));
+    float invSqrt32 = static_cast<float>(1 / sqrtq(Exact(n)));
+    for (int prec = 64; prec >= 32; prec -= 32) {
+        const char* st = prec == 64 ? "double" : "float";
+        o << "struct KernelConstants" << prec << " {\n";
+        if (nk) o << "    double c[" << nk << "];\n";
+        o << "    " << st << " invSqrtN;\n    " << st << " invN;\n};\n\n";
+    }
+    for (int prec = 64; prec >= 32; prec -= 32) {
+        o << "const KernelConstants" << prec << " kConstants" << prec << " = {\n";
+        if (nk) {
+            o << "    {\n";
+            for (int b = 0; b < nk; ++b) {
+                const ConstInfo& ci = cs[a.blockOrder[b]];
+                double v = prec == 64 ? a.stored64[a.blockOrder[b]] : a.stored32[a.blockOrder[b]];
+                std::string text = prec == 64 ? (ci.lit64.empty() ? fmt17(v) : ci.lit64)
+                                              : (!ci.lit32.empty() ? ci.lit32 : (ci.lit64.empty() ? fmt17(v) : ci.lit64));
+                o << "        " << text << ",  // " << b << ": " << ci.what << "\n";
+            }
+            o << "    },\n";
+        }
+        if (prec == 64) {
+            o << "    " << fmt17(invSqrt64) << ",  // 1/sqrt(" << n << "): 1.0 / sqrt(" << n << ".0) in double\n";
+            o << "    " << fmt17(invN64) << ",  // 1/" << n << "\n";
+        } else {
+            char b1[64], b2[64];
+            std::snprintf(b1, sizeof b1, "%.9gf", static_cast<double>(invSqrt32));
+            std::snprintf(b2, sizeof b2, "%.9gf", static_cast<double>(invN32));
+            o << "    " << b1 << ",  // the float nearest 1/sqrt(" << n << ")\n";
+            o << "    " << b2 << ",  // the float nearest 1/" << n << "\n";
+        }
+        o << "};\n\n";
+    }
+
+    // The body: one template over the element type and the direction.  The
+    // inverse reads and writes with real and imaginary parts exchanged.
+    o << "// Every intermediate is a double, also in the single-precision kernels;\n"
+      << "// each output is multiplied by s as its last operation and rounded once\n"
+      << "// to the element type when it is stored.  All loads come before the\n"
+      << "// first store, so source and destination may overlap.\n"
+      << "template <class T, bool kExchange, class K>\n"
+      << "inline __attribute__((always_inline)) void body(const T* source, T* destination, double s, const K& k) {\n"
+      << "    using E = decltype(destination->re);\n"
+      << "    (void)k;\n";
+    for (int in = 0; in < 2 * n; ++in) {
+        int idx = in / 2;
+        bool im = in % 2;
+        o << "    const double x" << idx << (im ? "i" : "r") << " = kExchange ? source[" << idx << "]."
+          << (im ? "re" : "im") << " : source[" << idx << "]." << (im ? "im" : "re") << ";\n";
+    }
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        if (!a.live[i] || nodes[i].op == Op::Load) continue;
+        const Node& nd = nodes[i];
+        std::string va = varName(g, nd.a);
+        o << "    const double " << varName(g, static_cast<int>(i)) << " = ";
+        if (nd.op == Op::Mul) {
+            o << va << " * k.c[" << a.blockIndex[nd.konst] << "];\n";
+            continue;
+        }
+        std::string vb = varName(g, nd.b);
+        int sa = a.heldSign[nd.a], sb = a.heldSign[nd.b] * (nd.op == Op::Sub ? -1 : 1);
+        if (sa == sb)
+            o << va << " + " << vb << ";\n";
+        else if (!a.reversed[i])
+            o << va << " - " << vb << ";\n";
+        else
+            o << vb << " - " << va << ";\n";
+    }
+    for (int kk = 0; kk < n; ++kk) {
+        const Cplx& c = g.outputs()[kk];
+        o << "    (kExchange ? destination[" << kk << "].im : destination[" << kk << "].re) = E("
+          << varName(g, c.re.node) << " * s);\n";
+        o << "    (kExchange ? destination[" << kk << "].re : destination[" << kk << "].im) = E("
+          << varName(g, c.im.node) << " * s);\n";
+    }
+    o << "}\n\n}  // namespace\n\n";
+
+    // The four exported implementations.  The flag table of the inverse is
+    // that of the forward kernel with flags 1 and 2 exchanged.
+    struct Dir {
+        const char* stem;
+        bool exchange;
+    };
+    // Scale of a forward kernel by flag; an inverse kernel takes the scale of
+    // the exchanged flag (1 <-> 2).
+    auto forwardScale = [](int flag) -> std::string { return flag == 1 ? ".invN" : flag == 4 ? ".invSqrtN" : ""; };
+    auto scaleOf = [&](bool inverse, int flag) { return forwardScale(inverse && flag <= 2 ? 3 - flag : flag); };
+    for (Dir d : {Dir{"zdtkDFTFwd_CToC_", false}, Dir{"zdtkDFTInv_CToC_", true}}) {
+        for (int prec = 32; prec <= 64; prec += 32) {
+            std::string T = prec == 32 ? "Complex32f" : "Complex64f";
+            std::string kc = "kConstants" + std::to_string(prec);
+            o << "extern \"C\" Status ZDTK_CALL " << d.stem << n << "_" << prec << "fc_impl(const " << T
+              << "* source, " << T << "* destination, ScaleFlag flag) {\n"
+              << "    if (!source) return StatusNullPointer;\n"
+              << "    if (!destination) return StatusNullPointer;\n"
+              << "    double s;\n";
+            bool firstTest = true;
+            for (int flag : {8, 4, 1, 2}) {
+                std::string sc = scaleOf(d.exchange, flag);
+                o << (firstTest ? "    if" : "    else if") << " (flag == " << flag << ")\n        s = "
+                  << (sc.empty() ? std::string("1.0") : kc + sc) << ";\n";
+                firstTest = false;
+            }
+            o << "    else\n        return StatusBadFlag;\n"
+              << "    body<" << T << ", " << (d.exchange ? "true" : "false") << ">(source, destination, s, " << kc
+              << ");\n"
+              << "    return StatusOk;\n}\n\n";
+        }
+    }
+    return o.str();
+}
+
+bool writeFile(const std::string& path, const std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (in) {
+        std::stringstream old;
+        old << in.rdbuf();
+        if (old.str() == text) return true;
+    }
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    if (!out) {
+        std::cerr << "zdtgen: cannot write " << path << "\n";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+PlanCheck checkPlan(const PlanEntry& entry) {
+    Analysed a(entry.length);
+    analyse(a, entry);
+    return {a.counted, a.errors};
+}
+
+bool kernelBuilt(Family family, int length) {
+    if (family != Family::DFTFwd_CToC && family != Family::DFTInv_CToC) return false;
+    return findPlan(length) != nullptr;
+}
+
+bool writeKernels(const std::string& outdir) {
+    bool ok = true;
+    for (const auto& err : registryErrors()) {
+        std::cerr << "zdtgen: " << err << "\n";
+        ok = false;
+    }
+    std::ostringstream manifest;
+    manifest << "# family length multiplications additions constants\n";
+    for (int n = 2; n <= 64; ++n) {
+        std::string path = outdir + "/kernels/dft_complex_" + std::to_string(n) + ".cpp";
+        const PlanEntry* e = findPlan(n);
+        if (!e) {
+            ok = writeFile(path, std::string(kNote) + "// No complex kernel of length " + std::to_string(n) +
+                                     " in this build.\n") && ok;
+            continue;
+        }
+        Analysed a(n);
+        analyse(a, *e);
+        if (!a.errors.empty()) {
+            for (const auto& err : a.errors) std::cerr << "zdtgen: complex plan of length " << n << ": " << err << "\n";
+            std::cerr << "zdtgen: refusing to emit the complex kernels of length " << n << "\n";
+            ok = false;
+            continue;
+        }
+        for (const char* fam : {"DFTFwd_CToC", "DFTInv_CToC"})
+            manifest << fam << " " << n << " " << a.counted.multiplications << " " << a.counted.additions << " "
+                     << a.counted.constants << "\n";
+        ok = writeFile(path, emitKernel(a, *e)) && ok;
+    }
+    ok = writeFile(outdir + "/manifest.txt", manifest.str()) && ok;
+    return ok;
+}
+
+}  // namespace zdt::gen
