@@ -4,11 +4,13 @@
 // values the transform's description gives; the contract on every error.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <thread>
 #include <vector>
 
 #include "harness.h"
@@ -485,6 +487,44 @@ TEST(WHT, SameBitsOnBothBuilds) {
         EXPECT_EQ(outputHash<float>(order), want32[order]) << "32f order " << order;
         EXPECT_EQ(outputHash<double>(order), want64[order]) << "64f order " << order;
     }
+}
+
+// ---------------------------------------------------------------------------
+// Calls from several threads at once, each with its own arrays, half of them
+// with internal buffers, give the single-threaded bits.
+TEST(WHT, ConcurrentCalls) {
+    std::vector<std::vector<float>> x32(14), want32(14);
+    std::vector<std::vector<double>> x64(14), want64(14);
+    for (int order = 1; order <= 13; ++order) {
+        const size_t n = size_t(1) << order;
+        x32[order] = inputOf<float>(n, 500u + unsigned(order));
+        x64[order] = inputOf<double>(n, 600u + unsigned(order));
+        want32[order].resize(n);
+        want64[order].resize(n);
+        ASSERT_EQ(zdtkWHT_32f(x32[order].data(), want32[order].data(), order, ScaleForward, nullptr), StatusOk);
+        ASSERT_EQ(zdtkWHT_64f(x64[order].data(), want64[order].data(), order, ScaleForward, nullptr), StatusOk);
+    }
+    std::atomic<int> mismatches{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&, t] {
+            std::vector<unsigned char> buf(73728);
+            for (int round = 0; round < 3; ++round)
+                for (int order = 1; order <= 13; ++order) {
+                    const size_t n = size_t(1) << order;
+                    void* b = (t + round) % 2 ? buf.data() : nullptr;
+                    std::vector<float> y32(n);
+                    std::vector<double> y64(n);
+                    if (zdtkWHT_32f(x32[order].data(), y32.data(), order, ScaleForward, b) != StatusOk ||
+                        !bitsEqual(y32, want32[order]))
+                        ++mismatches;
+                    if (zdtkWHT_64f(x64[order].data(), y64.data(), order, ScaleForward, b) != StatusOk ||
+                        !bitsEqual(y64, want64[order]))
+                        ++mismatches;
+                }
+        });
+    for (auto& th : threads) th.join();
+    EXPECT_EQ(mismatches.load(), 0);
 }
 
 }  // namespace
