@@ -6,7 +6,13 @@
 // (the nearest double, or that double rounded to float).  A negative stored
 // constant stands for the subtraction that the positive one would need; the
 // two give the same bits, since negation is exact and rounding symmetric.
+//
+// The blocks also serve lane types: a vector of W independent values of the
+// precision, each lane computing exactly what the scalar form computes.  The
+// 64-bit build uses 16-byte vectors (SSE2); the 32-bit x87 build has none.
 #pragma once
+
+#include <cstring>
 
 #include "dct4_constants.h"
 
@@ -16,7 +22,100 @@
 #define ZDT_DCT4_INLINE inline
 #endif
 
+// Loops of a fixed small trip count, written out by the compiler.
+#if defined(__GNUC__) && !defined(__clang__)
+#define ZDT_DCT4_UNROLL _Pragma("GCC unroll 64")
+#else
+#define ZDT_DCT4_UNROLL
+#endif
+
 namespace zdt::dct4 {
+
+#if defined(__x86_64__) && defined(__SSE2__) && !defined(ZDT_DCT4_NO_LANES)
+#define ZDT_DCT4_LANES 1
+typedef float Lanes32 __attribute__((vector_size(16)));
+typedef double Lanes64 __attribute__((vector_size(16)));
+#endif
+
+// Element type and width of a value type.
+template <class V>
+struct LaneOf {
+    using E = V;
+    static constexpr int W = 1;
+};
+#ifdef ZDT_DCT4_LANES
+template <>
+struct LaneOf<Lanes32> {
+    using E = float;
+    static constexpr int W = 4;
+};
+template <>
+struct LaneOf<Lanes64> {
+    using E = double;
+    static constexpr int W = 2;
+};
+#endif
+template <class V>
+using Elem = typename LaneOf<V>::E;
+
+// Lane i from p[i * step].
+template <class V>
+ZDT_DCT4_INLINE V gather(const Elem<V>* p, int step) {
+    if constexpr (LaneOf<V>::W == 1) {
+        return *p;
+    } else {
+        V v;
+        if (step == 1) {
+            std::memcpy(&v, p, sizeof v);
+        } else {
+            for (int i = 0; i < LaneOf<V>::W; ++i) v[i] = p[i * step];
+        }
+        return v;
+    }
+}
+
+// Lane i from p[-i] (W contiguous elements ending at p, in reverse order).
+template <class V>
+ZDT_DCT4_INLINE V loadReversed(const Elem<V>* p) {
+    if constexpr (LaneOf<V>::W == 1) {
+        return *p;
+    } else {
+        V v;
+        std::memcpy(&v, p - (LaneOf<V>::W - 1), sizeof v);
+        if constexpr (LaneOf<V>::W == 4) {
+            typedef int I4 __attribute__((vector_size(16)));
+            return __builtin_shuffle(v, I4{3, 2, 1, 0});
+        } else {
+            typedef long long I2 __attribute__((vector_size(16)));
+            return __builtin_shuffle(v, I2{1, 0});
+        }
+    }
+}
+
+// Lane i to p[i].
+template <class V>
+ZDT_DCT4_INLINE void store(Elem<V>* p, V v) {
+    if constexpr (LaneOf<V>::W == 1)
+        *p = v;
+    else
+        std::memcpy(p, &v, sizeof v);
+}
+
+// Lane i to p[-i].
+template <class V>
+ZDT_DCT4_INLINE void storeReversed(Elem<V>* p, V v) {
+    if constexpr (LaneOf<V>::W == 1) {
+        *p = v;
+    } else if constexpr (LaneOf<V>::W == 4) {
+        typedef int I4 __attribute__((vector_size(16)));
+        V r = __builtin_shuffle(v, I4{3, 2, 1, 0});
+        std::memcpy(p - 3, &r, sizeof r);
+    } else {
+        typedef long long I2 __attribute__((vector_size(16)));
+        V r = __builtin_shuffle(v, I2{1, 0});
+        std::memcpy(p - 1, &r, sizeof r);
+    }
+}
 
 template <class T>
 struct Cx {
@@ -34,8 +133,8 @@ constexpr T sinK(int k) {
 
 // e^(i*phi) * (a + ib) with the stored cosine c and sine s of phi: products
 // first, then one subtraction and one addition.
-template <class T>
-ZDT_DCT4_INLINE Cx<T> rotate(T a, T b, T c, T s) {
+template <class T, class C>
+ZDT_DCT4_INLINE Cx<T> rotate(T a, T b, C c, C s) {
     T ca = c * a;
     T sb = s * b;
     T sa = s * a;
@@ -46,13 +145,13 @@ ZDT_DCT4_INLINE Cx<T> rotate(T a, T b, T c, T s) {
 // Rotation by k*pi/256.
 template <class T>
 ZDT_DCT4_INLINE Cx<T> rotateK(T a, T b, int k) {
-    return rotate(a, b, cosK<T>(k), sinK<T>(k));
+    return rotate(a, b, cosK<Elem<T>>(k), sinK<Elem<T>>(k));
 }
 
 // Rotation by pi/4: sqrt(1/2)*a and sqrt(1/2)*b first.
 template <class T>
 ZDT_DCT4_INLINE Cx<T> rotateQuarter(T a, T b) {
-    const T h = cosK<T>(64);
+    const Elem<T> h = cosK<Elem<T>>(64);
     T ha = h * a;
     T hb = h * b;
     return {ha - hb, ha + hb};
@@ -84,8 +183,9 @@ ZDT_DCT4_INLINE void dft4(const Cx<T>* v, Cx<T>* d) {
 // the 4-point DFTs of the sums and of the rotated differences.
 template <class T>
 ZDT_DCT4_INLINE void dft8(const Cx<T>* v, Cx<T>* d) {
-    const T h = cosK<T>(64);
+    const Elem<T> h = cosK<Elem<T>>(64);
     Cx<T> a[4], b[4];
+    ZDT_DCT4_UNROLL
     for (int i = 0; i < 4; ++i) {
         a[i] = add(v[i], v[i + 4]);
         b[i] = sub(v[i], v[i + 4]);
@@ -106,6 +206,7 @@ ZDT_DCT4_INLINE void dft8(const Cx<T>* v, Cx<T>* d) {
     Cx<T> even[4], odd[4];
     dft4(a, even);
     dft4(bt, odd);
+    ZDT_DCT4_UNROLL
     for (int i = 0; i < 4; ++i) {
         d[2 * i] = even[i];
         d[2 * i + 1] = odd[i];
@@ -115,6 +216,7 @@ ZDT_DCT4_INLINE void dft8(const Cx<T>* v, Cx<T>* d) {
 // Index t with its `bits` low bits reversed.
 constexpr int reverseBits(int t, int bits) {
     int r = 0;
+    ZDT_DCT4_UNROLL
     for (int i = 0; i < bits; ++i) r |= ((t >> i) & 1) << (bits - 1 - i);
     return r;
 }
@@ -130,6 +232,7 @@ ZDT_DCT4_INLINE void conjugatePairSplit(const Cx<T>* z, Cx<T>* leaf) {
         leaf[0] = z[0];
     } else {
         Cx<T> a[L / 2], b[L / 2];
+        ZDT_DCT4_UNROLL
         for (int p = 0; p < L / 2; ++p) {
             const Cx<T>& lo = z[p];
             const Cx<T>& hi = z[L - 1 - p];
@@ -152,6 +255,7 @@ template <class T, int L>
 ZDT_DCT4_INLINE void conjugatePairSplit4(const Cx<T>* z, Cx<T>* leaf) {
     constexpr int Q = L / 4;
     Cx<T> aa[Q], ab[Q], ba[Q], bb[Q];
+    ZDT_DCT4_UNROLL
     for (int p = 0; p < Q; ++p) {
         int q = L / 2 - 1 - p;
         Cx<T> sp = {z[p].re + z[L - 1 - p].re, z[p].im - z[L - 1 - p].im};

@@ -61,6 +61,7 @@ void kernel8or16(const T* x, T* y) {
     constexpr int L = N / 4;
     constexpr int theta = 64 / N;  // pi/(4N) in units of pi/256
     Cx<T> z[L], w[L];
+    ZDT_DCT4_UNROLL
     for (int j = 0; j < L; ++j) {
         Cx<T> s, d;
         inputFold<T, N>(x, j, s, d);
@@ -70,6 +71,7 @@ void kernel8or16(const T* x, T* y) {
     Cx<T> lz[L], lw[L];
     conjugatePairSplit<T, L>(z, lz);
     conjugatePairSplit<T, L>(w, lw);
+    ZDT_DCT4_UNROLL
     for (int t = 0; t < L; ++t) {
         int k = 4 * reverseBits(t, log2Const(L));
         y[k] = lz[t].re;
@@ -98,6 +100,7 @@ template <class T>
 void kernel32(const T* x, T* y) {
     const T h = cosK<T>(64);
     Cx<T> sE[4], dE[4], sO[4], dO[4];
+    ZDT_DCT4_UNROLL
     for (int g = 0; g < 4; ++g) {
         inputFold<T, 32>(x, 4 * g, sE[g], dE[g]);
         inputFold<T, 32>(x, 4 * g + 1, sO[g], dO[g]);
@@ -112,6 +115,7 @@ void kernel32(const T* x, T* y) {
     const Cx<T>* valueO[8] = {&fO[0], &gO[0], &gO[2], &fO[2], &fO[3], &gO[3], &gO[1], &fO[1]};
     constexpr bool conj[8] = {false, false, true, true, false, false, true, true};
     T out[32];
+    ZDT_DCT4_UNROLL
     for (int q = 0; q < 8; ++q) {
         int alpha = 2 * (2 * q + 1);  // (2q+1) pi/128
         Cx<T> v = *valueE[q], w = *valueO[q];
@@ -129,6 +133,7 @@ void kernel32(const T* x, T* y) {
         out[15 - q] = hd + hs;
         out[16 + q] = hd - hs;
     }
+    ZDT_DCT4_UNROLL
     for (int i = 0; i < 32; ++i) y[i] = out[i];
 }
 
@@ -157,7 +162,9 @@ constexpr std::array<int, S / 2> representatives(int done) {
     for (int l = 0; l < done; ++l) {
         int R = levels[l];
         std::array<int, S / 2> next{};
+        ZDT_DCT4_UNROLL
         for (int i = 0; i < count; ++i)
+            ZDT_DCT4_UNROLL
             for (int u = 0; u < R; ++u) next[i * R + u] = reps[i] + t * u;
         reps = next;
         count *= R;
@@ -175,11 +182,14 @@ ZDT_DCT4_INLINE void foldedLevel(const Cx<T>* cur, Cx<T>* next) {
     constexpr int t = Level == 0 ? 4 : 4 * levels[0];
     constexpr int Gn = G / R;
     constexpr auto reps = representatives<S>(Level);
+    ZDT_DCT4_UNROLL
     for (int g = 0; g < Gn; ++g) {
+        ZDT_DCT4_UNROLL
         for (int i = 0; i < count; ++i) {
             const int k = reps[i];
             Cx<T> v[4];
             v[0] = cur[g * count + i];
+            ZDT_DCT4_UNROLL
             for (int a = 1; a < R; ++a) {
                 const Cx<T>& y = cur[(g + Gn * a) * count + i];
                 v[a] = rotateK(y.re, y.im, 256 * (2 * k + 1) * a / (R * t));
@@ -196,56 +206,82 @@ ZDT_DCT4_INLINE void foldedLevel(const Cx<T>* cur, Cx<T>* next) {
 }
 
 // Folded transform c of S points: inputs x[P q + c] and x[mirror - P (S-1-q)],
-// outputs Re Z[k], Im Z[k] at out[d 2k], out[d (2k+1)].
-template <class T, int S>
-void foldedTransform(const T* x, int P, int c, int mirror, T* out, int d) {
+// outputs Re Z[k], Im Z[k] at out[d 2k], out[d (2k+1)].  With a lane type V,
+// lane i computes the transform of offset c + laneStep*i into out + i.
+template <class V>
+ZDT_DCT4_INLINE V loadMirrored(const Elem<V>* p, int laneStep) {
+    if (laneStep == 1) return loadReversed<V>(p);
+    return gather<V>(p, -laneStep);
+}
+
+template <class V, int S>
+void foldedTransform(const Elem<V>* x, int P, int c, int mirror, Elem<V>* out, int d, int laneStep) {
     constexpr int Q = S / 4, M = S / 2;
-    const T h = cosK<T>(64);
-    Cx<T> bufA[M], bufB[M];
+    const Elem<V> h = cosK<Elem<V>>(64);
+    Cx<V> bufA[M], bufB[M];
+    ZDT_DCT4_UNROLL
     for (int j = 0; j < Q; ++j) {
-        T p0 = x[P * j + c];
-        T p1 = x[P * (j + Q) + c];
-        T q0 = x[mirror - P * (S - 1 - (Q - 1 - j))];
-        T q1 = x[mirror - P * (S - 1 - (2 * Q - 1 - j))];
-        T u = h * (p1 + q0);
-        T v = h * (p1 - q0);
+        V p0 = gather<V>(x + P * j + c, laneStep);
+        V p1 = gather<V>(x + P * (j + Q) + c, laneStep);
+        V q0 = loadMirrored<V>(x + mirror - P * (S - 1 - (Q - 1 - j)), laneStep);
+        V q1 = loadMirrored<V>(x + mirror - P * (S - 1 - (2 * Q - 1 - j)), laneStep);
+        V u = h * (p1 + q0);
+        V v = h * (p1 - q0);
         bufA[2 * j] = {p0 + u, v - q1};
         bufA[2 * j + 1] = {p0 - u, v + q1};
     }
     constexpr auto levels = levelsOf(S);
-    Cx<T>* cur = bufA;
-    Cx<T>* next = bufB;
-    foldedLevel<T, S, 0>(cur, next);
+    Cx<V>* cur = bufA;
+    Cx<V>* next = bufB;
+    foldedLevel<V, S, 0>(cur, next);
     if constexpr (levels[1] != 0) {
-        foldedLevel<T, S, 1>(next, cur);
+        foldedLevel<V, S, 1>(next, cur);
     } else {
         cur = bufB;
     }
     constexpr int done = levels[1] != 0 ? 2 : 1;
     constexpr auto reps = representatives<S>(done);
+    ZDT_DCT4_UNROLL
     for (int i = 0; i < M; ++i) {
         int k = reps[i];
         if (k < M) {
-            out[d * 2 * k] = cur[i].re;
-            out[d * (2 * k + 1)] = cur[i].im;
+            store<V>(out + d * 2 * k, cur[i].re);
+            store<V>(out + d * (2 * k + 1), cur[i].im);
         } else {
             int kk = S - 1 - k;
-            out[d * 2 * kk] = cur[i].re;
-            out[d * (2 * kk + 1)] = -cur[i].im;
+            store<V>(out + d * 2 * kk, cur[i].re);
+            store<V>(out + d * (2 * kk + 1), -cur[i].im);
         }
     }
 }
 
-template <class T>
-bool foldedByKind(int kind, const T* x, int P, int c, int mirror, T* out, int d) {
+template <class V>
+bool foldedByKind(int kind, const Elem<V>* x, int P, int c, int mirror, Elem<V>* out, int d, int laneStep) {
     switch (kind) {
-    case 3: foldedTransform<T, 8>(x, P, c, mirror, out, d); return true;
-    case 4: foldedTransform<T, 16>(x, P, c, mirror, out, d); return true;
-    case 5: foldedTransform<T, 32>(x, P, c, mirror, out, d); return true;
-    case 6: foldedTransform<T, 64>(x, P, c, mirror, out, d); return true;
+    case 3: foldedTransform<V, 8>(x, P, c, mirror, out, d, laneStep); return true;
+    case 4: foldedTransform<V, 16>(x, P, c, mirror, out, d, laneStep); return true;
+    case 5: foldedTransform<V, 32>(x, P, c, mirror, out, d, laneStep); return true;
+    case 6: foldedTransform<V, 64>(x, P, c, mirror, out, d, laneStep); return true;
     default: return false;
     }
 }
+
+// The lane type of an element type: independent transforms of one level run
+// side by side, W at a time.
+template <class T>
+struct LaneType {
+    using V = T;
+};
+#ifdef ZDT_DCT4_LANES
+template <>
+struct LaneType<float> {
+    using V = Lanes32;
+};
+template <>
+struct LaneType<double> {
+    using V = Lanes64;
+};
+#endif
 
 // ---------------------------------------------------------------------------
 // Recursive split of folded transforms of 128 points and more.
@@ -269,58 +305,82 @@ ZDT_DCT4_INLINE Cx<T> twiddle(Cx<T> v, const T* entry) {
     return rotate(v.re, v.im, entry[0], entry[1]);
 }
 
-template <class T>
-void subTwiddleStep(uint8_t* base, const RadixStepPlan* p, const T* temp, T* out, int column) {
+template <class T, int r>
+void subTwiddleStepR(uint8_t* base, const RadixStepPlan* p, const T* temp, T* out, int column) {
     const T* table = at<T>(base, p->table);
-    const int r = p->radix, mp = p->rows, sp = p->innerSize, s = p->transformSize, d = p->outputStride;
+    const int mp = p->rows, sp = p->innerSize, s = p->transformSize, d = p->outputStride;
     T* o = out + column;
     for (int k1 = 0; k1 < mp; ++k1) {
         Cx<T> y[32];
+        ZDT_DCT4_UNROLL
         for (int j = 0; j < r; ++j) y[j] = {temp[j + r * 2 * k1], temp[j + r * (2 * k1 + 1)]};
-        if (r == 8) {
+        if constexpr (r == 8) {
             const T* rowA = table + 14 * k1;
             Cx<T> v[8], dd[8];
             v[0] = y[0];
+            ZDT_DCT4_UNROLL
             for (int a = 1; a < 8; ++a) v[a] = twiddle(y[a], rowA + 2 * (a - 1));
             dft8(v, dd);
+            ZDT_DCT4_UNROLL
             for (int u = 0; u < 8; ++u) storeFolded(o, d, s, k1 + sp * u, dd[u]);
-        } else if (r == 16) {
+        } else if constexpr (r == 16) {
             const T* rowA = table + 6 * k1;
             Cx<T> w[4][4];
+            ZDT_DCT4_UNROLL
             for (int g = 0; g < 4; ++g) {
                 Cx<T> v[4];
                 v[0] = y[g];
+                ZDT_DCT4_UNROLL
                 for (int a = 1; a < 4; ++a) v[a] = twiddle(y[g + 4 * a], rowA + 2 * (a - 1));
                 dft4(v, w[g]);
             }
             const T* blockB = table + 6 * mp;
+            ZDT_DCT4_UNROLL
             for (int u = 0; u < 4; ++u) {
                 const T* rowB = blockB + 6 * (4 * k1 + u);
                 Cx<T> v[4], dd[4];
                 v[0] = w[0][u];
+                ZDT_DCT4_UNROLL
                 for (int a = 1; a < 4; ++a) v[a] = twiddle(w[a][u], rowB + 2 * (a - 1));
                 dft4(v, dd);
+                ZDT_DCT4_UNROLL
                 for (int q = 0; q < 4; ++q) storeFolded(o, d, s, k1 + sp * u + 4 * sp * q, dd[q]);
             }
         } else {
             const T* rowA = table + 14 * k1;
             Cx<T> w[4][8];
+            ZDT_DCT4_UNROLL
             for (int g = 0; g < 4; ++g) {
                 Cx<T> v[8];
                 v[0] = y[g];
+                ZDT_DCT4_UNROLL
                 for (int a = 1; a < 8; ++a) v[a] = twiddle(y[g + 4 * a], rowA + 2 * (a - 1));
                 dft8(v, w[g]);
             }
             const T* blockB = table + 14 * mp;
+            ZDT_DCT4_UNROLL
             for (int u = 0; u < 8; ++u) {
                 const T* rowB = blockB + 6 * (8 * k1 + u);
                 Cx<T> v[4], dd[4];
                 v[0] = w[0][u];
+                ZDT_DCT4_UNROLL
                 for (int a = 1; a < 4; ++a) v[a] = twiddle(w[a][u], rowB + 2 * (a - 1));
                 dft4(v, dd);
+                ZDT_DCT4_UNROLL
                 for (int q = 0; q < 4; ++q) storeFolded(o, d, s, k1 + sp * u + 8 * sp * q, dd[q]);
             }
         }
+    }
+}
+
+// The twiddle-and-radix step; the step kind selects the radix r' = 2^kind.
+template <class T>
+void subTwiddleStep(uint8_t* base, const RadixStepPlan* p, const T* temp, T* out, int column) {
+    switch (p->stepKind) {
+    case 3: subTwiddleStepR<T, 8>(base, p, temp, out, column); break;
+    case 4: subTwiddleStepR<T, 16>(base, p, temp, out, column); break;
+    case 5: subTwiddleStepR<T, 32>(base, p, temp, out, column); break;
+    default: break;
     }
 }
 
@@ -333,12 +393,16 @@ template <class T>
 void stageOneInner(uint8_t* base, const InnerStageOnePlan* in, const T* x, T* out, int c, int lastIndex) {
     const int P = in->inputPeriod, step = in->offsetStep, count = in->transformCount, d = in->outputStride;
     const int kind = in->stageOneKind;
-    for (int j = 0; j < count; ++j) {
+    if (kind == 7) {
+        for (int j = 0; j < count; ++j)
+            splitTransform(base, listGet(base, in->subPlans, 0), x, c + step * j, lastIndex, out, j);
+        return;
+    }
+    using V = typename LaneType<T>::V;
+    constexpr int W = LaneOf<V>::W;
+    for (int j = 0; j < count; j += W) {
         int cj = c + step * j;
-        if (kind == 7)
-            splitTransform(base, listGet(base, in->subPlans, 0), x, cj, lastIndex, out, j);
-        else if (!foldedByKind(kind, x, P, cj, lastIndex - cj, out + j, d))
-            return;
+        if (!foldedByKind<V>(kind, x, P, cj, lastIndex - cj, out + j, d, step)) return;
     }
 }
 
@@ -357,12 +421,14 @@ template <class T>
 void stageOne(uint8_t* base, const StageOnePlan* p, const T* x, T* work) {
     const int kind = p->stageOneKind, last = p->lastIndex, P = p->inputPeriod, r = p->transformCount,
               d = p->outputStride;
-    for (int c = 0; c < r; ++c) {
-        if (kind == 7)
-            splitTransform(base, listGet(base, p->subPlans, 0), x, c, last, work, c);
-        else if (!foldedByKind(kind, x, P, c, last - c, work + c, d))
-            return;
+    if (kind == 7) {
+        for (int c = 0; c < r; ++c) splitTransform(base, listGet(base, p->subPlans, 0), x, c, last, work, c);
+        return;
     }
+    using V = typename LaneType<T>::V;
+    constexpr int W = LaneOf<V>::W;
+    for (int c = 0; c < r; c += W)
+        if (!foldedByKind<V>(kind, x, P, c, last - c, work + c, d, 1)) return;
 }
 
 // ---------------------------------------------------------------------------
@@ -371,6 +437,7 @@ void stageOne(uint8_t* base, const StageOnePlan* p, const T* x, T* work) {
 template <int R>
 constexpr std::array<int, R> stageTwoColumns() {
     std::array<int, R> sigma{};
+    ZDT_DCT4_UNROLL
     for (int j = 0; j < R; ++j) {
         int k = j / 2;
         int p = R == 32 ? 16 * (k % 2) + 4 * ((k / 2) % 4) + k / 8 : k;
@@ -379,27 +446,34 @@ constexpr std::array<int, R> stageTwoColumns() {
     return sigma;
 }
 
-template <class T, int R>
-void stageTwoRows(const T* work, const T* table, T* y, int m, int n) {
+// Rows k .. k+W-1 side by side, lane i holding row k + i.
+template <class V, int R>
+void stageTwoRows(const Elem<V>* work, const Elem<V>* table, Elem<V>* y, int m, int n) {
     constexpr auto sigma = stageTwoColumns<R>();
     constexpr int bits = log2Const(R);
-    for (int k = 0; k < m; ++k) {
-        Cx<T> v[R];
-        const T* row = table + 2 * R * k;
+    constexpr int W = LaneOf<V>::W;
+    for (int k = 0; k < m; k += W) {
+        Cx<V> v[R];
+        const Elem<V>* row = table + 2 * R * k;
+        ZDT_DCT4_UNROLL
         for (int j = 0; j < R; ++j) {
             int c = sigma[j];
-            Cx<T> z = {work[c + 2 * R * k], work[c + R * (2 * k + 1)]};
-            v[c] = twiddle(z, row + 2 * j);
+            V a = gather<V>(work + c + 2 * R * k, 2 * R);
+            V b = gather<V>(work + c + R * (2 * k + 1), 2 * R);
+            V g = gather<V>(row + 2 * j, 2 * R);
+            V h = gather<V>(row + 2 * j + 1, 2 * R);
+            v[c] = rotate(a, b, g, h);
         }
-        Cx<T> leaf[R];
+        Cx<V> leaf[R];
         if constexpr (R == 32)
-            conjugatePairSplit4<T, 32>(v, leaf);
+            conjugatePairSplit4<V, 32>(v, leaf);
         else
-            conjugatePairSplit<T, R>(v, leaf);
+            conjugatePairSplit<V, R>(v, leaf);
+        ZDT_DCT4_UNROLL
         for (int t = 0; t < R; ++t) {
             int pos = 2 * m * reverseBits(t, bits) + k;
-            y[pos] = leaf[t].re;
-            y[n - 1 - pos] = leaf[t].im;
+            store<V>(y + pos, leaf[t].re);
+            storeReversed<V>(y + n - 1 - pos, leaf[t].im);
         }
     }
 }
@@ -408,10 +482,11 @@ template <class T>
 void stageTwo(uint8_t* base, const StageTwoPlan* p, const T* work, T* y) {
     const T* table = at<T>(base, p->table);
     const int m = p->rows, n = p->length;
+    using V = typename LaneType<T>::V;
     switch (p->stepKind) {
-    case 4: stageTwoRows<T, 8>(work, table, y, m, n); break;
-    case 5: stageTwoRows<T, 16>(work, table, y, m, n); break;
-    case 6: stageTwoRows<T, 32>(work, table, y, m, n); break;
+    case 4: stageTwoRows<V, 8>(work, table, y, m, n); break;
+    case 5: stageTwoRows<V, 16>(work, table, y, m, n); break;
+    case 6: stageTwoRows<V, 32>(work, table, y, m, n); break;
     default: break;
     }
 }
