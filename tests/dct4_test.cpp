@@ -6,10 +6,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
+#include <set>
 #include <thread>
 #include <vector>
 
+#include "../dct4/dct4_kernels.h"
 #include "../dct4/dct4_setup.h"
 #include "harness.h"
 
@@ -35,7 +38,10 @@ struct ExtendedPrecision {
 };
 void callerPrecision() { _controlfp(_PC_53, _MCW_PC); }
 #else
-struct ExtendedPrecision {};
+struct ExtendedPrecision {
+    ExtendedPrecision() {}
+    ~ExtendedPrecision() {}
+};
 void callerPrecision() {}
 #endif
 
@@ -683,6 +689,140 @@ TEST(DCT4, TwoSetupsInTwoThreads) {
             EXPECT_TRUE(bitsEqual(gotB[i], wantB[i])) << n << " " << i;
             EXPECT_TRUE(bitsEqual(gotC[i], wantC[i])) << n << " " << i;
         }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Operation and constant counts of every block, evaluated on a counting value
+// type: real multiplications, real additions and subtractions, and distinct
+// stored constants (magnitudes), against the figures of each block.
+
+struct Tally {
+    long muls = 0, adds = 0;
+    std::set<double> constants;
+};
+Tally gTally;
+
+struct Counted {
+    double v = 0;
+    bool stored = true;  // a stored constant, made from its double value
+    constexpr Counted() = default;
+    constexpr Counted(double x) : v(x) {}
+    static Counted data(double x) {
+        Counted c(x);
+        c.stored = false;
+        return c;
+    }
+};
+Counted operator+(Counted a, Counted b) {
+    ++gTally.adds;
+    return Counted::data(a.v + b.v);
+}
+Counted operator-(Counted a, Counted b) {
+    ++gTally.adds;
+    return Counted::data(a.v - b.v);
+}
+Counted operator-(Counted a) { return Counted::data(-a.v); }
+Counted operator*(Counted a, Counted b) {
+    ++gTally.muls;
+    if (a.stored) gTally.constants.insert(std::fabs(a.v));
+    if (b.stored) gTally.constants.insert(std::fabs(b.v));
+    return Counted::data(a.v * b.v);
+}
+
+struct CountRow {
+    const char* block;
+    long muls, adds, constants;  // constants -1: not counted (table twiddles)
+};
+
+template <class F>
+Tally tally(F f) {
+    gTally = Tally{};
+    f();
+    return gTally;
+}
+
+std::vector<Counted> countedData(int n) {
+    std::vector<Counted> v;
+    for (int i = 0; i < n; ++i) v.push_back(Counted::data(0.25 + i));
+    return v;
+}
+
+TEST(DCT4Counts, EveryBlockAgainstItsFigures) {
+    using C = Counted;
+    using Z = d4::Cx<C>;
+    auto zs = [](int n) {
+        std::vector<Z> z;
+        for (int i = 0; i < n; ++i) z.push_back({C::data(i + 0.5), C::data(1.5 - i)});
+        return z;
+    };
+    std::vector<Z> leaf(64);
+    std::vector<C> y(64);
+    std::vector<C> out(8 * 64);
+    const std::pair<CountRow, std::function<void()>> rows[] = {
+        {{"kernel 2", 4, 2, 2}, [&] { d4::kernel2(countedData(2).data(), y.data()); }},
+        {{"kernel 4", 8, 12, 5}, [&] { d4::kernel4(countedData(4).data(), y.data()); }},
+        {{"kernel 8", 24, 32, 7}, [&] { d4::kernel8or16<C, 8>(countedData(8).data(), y.data()); }},
+        {{"kernel 16", 64, 88, 17}, [&] { d4::kernel8or16<C, 16>(countedData(16).data(), y.data()); }},
+        {{"kernel 32", 144, 216, 33}, [&] { d4::kernel32(countedData(32).data(), y.data()); }},
+        {{"split 2", 2, 6, 1}, [&] { d4::conjugatePairSplit<C, 2>(zs(2).data(), leaf.data()); }},
+        {{"split 4", 12, 24, 3}, [&] { d4::conjugatePairSplit<C, 4>(zs(4).data(), leaf.data()); }},
+        {{"split 8", 40, 72, -1}, [&] { d4::conjugatePairSplit<C, 8>(zs(8).data(), leaf.data()); }},
+        {{"split 16", 112, 192, -1}, [&] { d4::conjugatePairSplit<C, 16>(zs(16).data(), leaf.data()); }},
+        {{"split4 8", 32, 68, -1}, [&] { d4::conjugatePairSplit4<C, 8>(zs(8).data(), leaf.data()); }},
+        {{"split4 32", 224, 448, 31}, [&] { d4::conjugatePairSplit4<C, 32>(zs(32).data(), leaf.data()); }},
+        {{"dft8", 4, 52, 1}, [&] { d4::dft8(zs(8).data(), leaf.data()); }},
+        {{"folded 8", 12, 24, 3}, [&] { d4::foldedTransform<C, 8>(countedData(16).data(), 1, 0, 15, out.data(), 1, 1); }},
+        {{"folded 16", 32, 68, 7}, [&] { d4::foldedTransform<C, 16>(countedData(32).data(), 1, 0, 31, out.data(), 1, 1); }},
+        {{"folded 32", 96, 184, 15}, [&] { d4::foldedTransform<C, 32>(countedData(64).data(), 1, 0, 63, out.data(), 1, 1); }},
+        {{"folded 64", 224, 448, 31},
+         [&] { d4::foldedTransform<C, 64>(countedData(128).data(), 1, 0, 127, out.data(), 1, 1); }},
+        // One row of stage two: its twiddles come from the table.
+        {{"stage two row 8", 72, 88, 7},
+         [&] { d4::stageTwoRows<C, 8>(countedData(16).data(), countedData(16).data(), y.data(), 1, 16); }},
+        {{"stage two row 16", 176, 224, 15},
+         [&] { d4::stageTwoRows<C, 16>(countedData(32).data(), countedData(32).data(), y.data(), 1, 32); }},
+        {{"stage two row 32", 352, 512, 31},
+         [&] { d4::stageTwoRows<C, 32>(countedData(64).data(), countedData(64).data(), y.data(), 1, 64); }},
+    };
+    for (const auto& [row, f] : rows) {
+        Tally t = tally(f);
+        EXPECT_EQ(t.muls, row.muls) << row.block;
+        EXPECT_EQ(t.adds, row.adds) << row.block;
+        if (row.constants >= 0) {
+            EXPECT_EQ(static_cast<long>(t.constants.size()), row.constants) << row.block;
+        }
+    }
+}
+
+// One row of each radix step, on a step plan and table made in a block.
+TEST(DCT4Counts, RadixStepRows) {
+    using C = Counted;
+    struct StepRow {
+        int radix, inner;
+        long muls, adds;
+    };
+    for (const StepRow& r : {StepRow{8, 16, 32, 66}, StepRow{16, 16, 96, 176}, StepRow{32, 32, 224, 440}}) {
+        std::vector<uint8_t> block(64 + sizeof(d4::RadixStepPlan) + 64 * sizeof(C), 0);
+        auto* p = reinterpret_cast<d4::RadixStepPlan*>(block.data() + 32);
+        p->rows = 1;
+        p->radix = r.radix;
+        p->innerSize = r.inner;
+        p->transformSize = r.radix * r.inner;
+        p->outputStride = 1;
+        p->table = 32 + 96;
+        C* table = reinterpret_cast<C*>(block.data() + p->table);
+        for (int i = 0; i < 64; ++i) table[i] = C::data(0.5 + i);
+        auto temp = countedData(2 * r.radix);
+        std::vector<C> out(2 * r.radix * r.inner);
+        Tally t = tally([&] {
+            if (r.radix == 8) d4::subTwiddleStepR<C, 8>(block.data(), p, temp.data(), out.data(), 0);
+            if (r.radix == 16) d4::subTwiddleStepR<C, 16>(block.data(), p, temp.data(), out.data(), 0);
+            if (r.radix == 32) d4::subTwiddleStepR<C, 32>(block.data(), p, temp.data(), out.data(), 0);
+        });
+        EXPECT_EQ(t.muls, r.muls) << r.radix;
+        EXPECT_EQ(t.adds, r.adds) << r.radix;
+        EXPECT_EQ(t.constants.size(), r.radix == 16 ? 0u : 1u) << "only sqrt(1/2) is stored";
     }
 }
 
