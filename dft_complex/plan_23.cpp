@@ -22,7 +22,13 @@
 //       the two-point step first, 5-point blocks with root w5^-2);
 //     result l' is W[2^-l' mod 11].
 // Every sum of more than two terms is associated from the left in its term
-// order, from the first term that enters with a plus sign.
+// order, from the first term that enters with a plus sign.  A value is held
+// negated where its formula is the negative of the operation that forms it
+// (F[11] = -(sqrt23/22) P[11], an odd 2 Re E[k] = -(...), a sum of two values
+// held negated); a difference of two values is held as it comes out positive.
+// So the class Z1 of F starts from a negated index-0 value, its K[0] and the
+// index-0 value of its second two-point row are held negated, and the cosine
+// sums of that row start from their first positive term.
 #include "h3_helpers.h"
 #include "plan.h"
 
