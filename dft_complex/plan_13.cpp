@@ -7,8 +7,9 @@
 //   the 3-point transforms (root w3^-1) first, then the real-output 4-point transforms
 //   (root w4^-3 = -i).
 //   Products: 1/12 at k = 0, the doubled spectrum parts at k = 1..5, sqrt(13)/12 at k = 6;
-//   at k = 2 and 4 the imaginary parts are formed times sqrt(3)/2 directly (folded), so the
-//   3-point transforms of the classes 0 and 2 take them without their sin(pi/3).
+//   at k = 2 and 4 the doubled imaginary parts are formed already multiplied by sin(pi/3),
+//   as sqrt(3)*Im E[k] (folded), so the 3-point transforms of the classes 0 and 2 take them
+//   without a multiplication.
 #include "plan.h"
 
 namespace zdt::gen {
