@@ -57,7 +57,7 @@ ZDT_WHT_SCALES(13, 0.0001220703125, 0.011048543456039804, 0.011048543f)
 
 // Source, destination and flag, in this order; on success *s is the scale.
 template <class T, int Order>
-inline Status check(const T* source, T* destination, ScaleFlag flag, T* s) {
+inline __attribute__((always_inline)) Status check(const T* source, T* destination, ScaleFlag flag, T* s) {
     if (!source) return StatusNullPointer;
     if (!destination) return StatusNullPointer;
     if (flag == ScaleNone)
@@ -73,7 +73,7 @@ inline Status check(const T* source, T* destination, ScaleFlag flag, T* s) {
 
 // Orders 1 to 7: one straight-line block, no work buffer.
 template <class T, int Order>
-Status direct(const T* source, T* destination, ScaleFlag flag) {
+inline __attribute__((always_inline)) Status direct(const T* source, T* destination, ScaleFlag flag) {
     T s;
     Status st = check<T, Order>(source, destination, flag, &s);
     if (st != StatusOk) return st;
@@ -126,7 +126,7 @@ void passes(const byte* src, byte* dst, byte* buf, T s) {
 // Orders 8 to 13: the caller's buffer, or one block from the core library,
 // taken after the checks and given back before returning.
 template <class T, int Order>
-Status buffered(const T* source, T* destination, ScaleFlag flag, void* buffer) {
+inline __attribute__((always_inline)) Status buffered(const T* source, T* destination, ScaleFlag flag, void* buffer) {
     T s;
     Status st = check<T, Order>(source, destination, flag, &s);
     if (st != StatusOk) return st;
