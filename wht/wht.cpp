@@ -77,7 +77,8 @@ inline __attribute__((always_inline)) Status direct(const T* source, T* destinat
     T s;
     Status st = check<T, Order>(source, destination, flag, &s);
     if (st != StatusOk) return st;
-    contiguous<T, (1 << Order), true, false>(reinterpret_cast<const byte*>(source), reinterpret_cast<byte*>(destination), s);
+    contiguous<T, (1 << Order), true, false>(reinterpret_cast<const byte*>(source),
+                                              reinterpret_cast<byte*>(destination), s);
     return StatusOk;
 }
 
