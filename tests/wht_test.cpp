@@ -4,6 +4,7 @@
 // values the transform's description gives; the contract on every error.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <climits>
 #include <cmath>
@@ -135,8 +136,8 @@ std::vector<unsigned char> bytesOf(const T* p, size_t count) {
 // Every order and flag: the long-double transform within a rigorous bound,
 // the butterfly tree bit for bit, the buffer's contents, guard bytes, flags 1
 // and 2 equal, the order entry equal to the kernel, an internal buffer equal
-// to the caller's, a NaN-filled buffer changing nothing, in place and
-// misaligned arrays.
+// to the caller's, a NaN-filled buffer changing nothing, in place, overlapping
+// and misaligned arrays.
 template <class T>
 void checkAllOrders() {
     const long double u = std::numeric_limits<T>::epsilon() / 2;
@@ -206,6 +207,15 @@ void checkAllOrders() {
             ASSERT_EQ(kernel(other.data(), other.data(), flag, buffer), StatusOk);
             EXPECT_TRUE(bitsEqual(other.get(), y));
             EXPECT_TRUE(other.guardsIntact());
+
+            // Overlapping arrays, the destination one element after or before the source.
+            for (int shift : {1, -1}) {
+                std::vector<T> both(2 * n + 2);
+                T* in = both.data() + 1;
+                std::copy(x.begin(), x.end(), in);
+                ASSERT_EQ(kernel(in, in + shift, flag, buffer), StatusOk);
+                EXPECT_TRUE(bitsEqual(std::vector<T>(in + shift, in + shift + n), y)) << "shift " << shift;
+            }
 
             if (flag == ScaleForward) flag1 = y;
             if (flag == ScaleInverse) {
