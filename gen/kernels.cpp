@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <random>
@@ -401,14 +402,21 @@ std::string emitKernel(const Analysed& a, const PlanEntry& e) {
         o << "    const double x" << idx << (im ? "i" : "r") << " = kExchange ? source[" << idx << "]."
           << (im ? "re" : "im") << " : source[" << idx << "]." << (im ? "im" : "re") << ";\n";
     }
-    for (size_t i = 0; i < nodes.size(); ++i) {
-        if (!a.live[i] || nodes[i].op == Op::Load) continue;
+    // Operations in the order the outputs need them (depth first), each
+    // output stored as soon as it is formed: every load is above, so the
+    // stores may follow the arithmetic without waiting for the last output.
+    std::vector<bool> emitted(nodes.size(), false);
+    std::function<void(int)> emitNode = [&](int i) {
+        if (emitted[i] || nodes[i].op == Op::Load) return;
         const Node& nd = nodes[i];
+        emitNode(nd.a);
+        if (nd.op != Op::Mul) emitNode(nd.b);
+        emitted[i] = true;
         std::string va = varName(g, nd.a);
-        o << "    const double " << varName(g, static_cast<int>(i)) << " = ";
+        o << "    const double " << varName(g, i) << " = ";
         if (nd.op == Op::Mul) {
             o << va << " * k.c[" << a.blockIndex[nd.konst] << "];\n";
-            continue;
+            return;
         }
         std::string vb = varName(g, nd.b);
         int sa = a.heldSign[nd.a], sb = a.heldSign[nd.b] * (nd.op == Op::Sub ? -1 : 1);
@@ -418,11 +426,13 @@ std::string emitKernel(const Analysed& a, const PlanEntry& e) {
             o << va << " - " << vb << ";\n";
         else
             o << vb << " - " << va << ";\n";
-    }
+    };
     for (int kk = 0; kk < n; ++kk) {
         const Cplx& c = g.outputs()[kk];
+        emitNode(c.re.node);
         o << "    (kExchange ? destination[" << kk << "].im : destination[" << kk << "].re) = E("
           << varName(g, c.re.node) << " * s);\n";
+        emitNode(c.im.node);
         o << "    (kExchange ? destination[" << kk << "].re : destination[" << kk << "].im) = E("
           << varName(g, c.im.node) << " * s);\n";
     }
