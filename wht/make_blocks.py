@@ -101,6 +101,14 @@ def run_body(n, scaled, eager):
                 lambda i, x: f"store<V>(out + {i} * outStride, {x}{scale})", eager)
 
 
+def signature(name, scaled):
+    head = f"    static ZDT_WHT_INLINE void {name}("
+    pad = " " * len(head)
+    return ["    template <class V>",
+            f"{head}const unsigned char* in, std::ptrdiff_t inStride, unsigned char* out,",
+            f"{pad}std::ptrdiff_t outStride{', V s' if scaled else ''}) {{"]
+
+
 def main():
     L = []
     L.append("// Straight-line Walsh-Hadamard blocks of 2 to 128 points.  Produced by")
@@ -152,26 +160,11 @@ def main():
         L.append("    static ZDT_WHT_INLINE void apply(V* v) {")
         L += apply_body(n)
         L.append("    }")
-        L.append("")
-        L.append("    template <class V>")
-        L.append("    static ZDT_WHT_INLINE void run(const unsigned char* in, std::ptrdiff_t inStride, unsigned char* out,")
-        L.append("                                   std::ptrdiff_t outStride) {")
-        L += run_body(n, False, False)
-        L.append("    }")
-        L.append("")
-        L.append("    template <class V>")
-        L.append("    static ZDT_WHT_INLINE void runScaled(const unsigned char* in, std::ptrdiff_t inStride, unsigned char* out,")
-        L.append("                                         std::ptrdiff_t outStride, V s) {")
-        L += run_body(n, True, False)
-        L.append("    }")
-        for scaled in (False, True):
+        for name, scaled, eager in (("run", False, False), ("runScaled", True, False),
+                                    ("runDisjoint", False, True), ("runDisjointScaled", True, True)):
             L.append("")
-            L.append("    template <class V>")
-            name = "runDisjointScaled" if scaled else "runDisjoint"
-            pad = " " * len(name)
-            L.append(f"    static ZDT_WHT_INLINE void {name}(const unsigned char* in, std::ptrdiff_t inStride, unsigned char* out,")
-            L.append(f"                              {pad}std::ptrdiff_t outStride{', V s' if scaled else ''}) {{")
-            L += run_body(n, scaled, True)
+            L += signature(name, scaled)
+            L += run_body(n, scaled, eager)
             L.append("    }")
         L.append("};")
     L.append("")

@@ -76,7 +76,7 @@ struct Block<2> {
 
     template <class V>
     static ZDT_WHT_INLINE void runDisjoint(const unsigned char* in, std::ptrdiff_t inStride, unsigned char* out,
-                                         std::ptrdiff_t outStride) {
+                                           std::ptrdiff_t outStride) {
         const V x0 = load<V>(in + 0 * inStride);
         const V x1 = load<V>(in + 1 * inStride);
         const V t0 = x0 + x1;
@@ -87,7 +87,7 @@ struct Block<2> {
 
     template <class V>
     static ZDT_WHT_INLINE void runDisjointScaled(const unsigned char* in, std::ptrdiff_t inStride, unsigned char* out,
-                                               std::ptrdiff_t outStride, V s) {
+                                                 std::ptrdiff_t outStride, V s) {
         const V x0 = load<V>(in + 0 * inStride);
         const V x1 = load<V>(in + 1 * inStride);
         const V t0 = x0 + x1;
@@ -163,7 +163,7 @@ struct Block<4> {
 
     template <class V>
     static ZDT_WHT_INLINE void runDisjoint(const unsigned char* in, std::ptrdiff_t inStride, unsigned char* out,
-                                         std::ptrdiff_t outStride) {
+                                           std::ptrdiff_t outStride) {
         const V x0 = load<V>(in + 0 * inStride);
         const V x1 = load<V>(in + 1 * inStride);
         const V t0 = x0 + x1;
@@ -184,7 +184,7 @@ struct Block<4> {
 
     template <class V>
     static ZDT_WHT_INLINE void runDisjointScaled(const unsigned char* in, std::ptrdiff_t inStride, unsigned char* out,
-                                               std::ptrdiff_t outStride, V s) {
+                                                 std::ptrdiff_t outStride, V s) {
         const V x0 = load<V>(in + 0 * inStride);
         const V x1 = load<V>(in + 1 * inStride);
         const V t0 = x0 + x1;
@@ -342,7 +342,7 @@ struct Block<8> {
 
     template <class V>
     static ZDT_WHT_INLINE void runDisjoint(const unsigned char* in, std::ptrdiff_t inStride, unsigned char* out,
-                                         std::ptrdiff_t outStride) {
+                                           std::ptrdiff_t outStride) {
         const V x0 = load<V>(in + 0 * inStride);
         const V x1 = load<V>(in + 1 * inStride);
         const V t0 = x0 + x1;
@@ -387,7 +387,7 @@ struct Block<8> {
 
     template <class V>
     static ZDT_WHT_INLINE void runDisjointScaled(const unsigned char* in, std::ptrdiff_t inStride, unsigned char* out,
-                                               std::ptrdiff_t outStride, V s) {
+                                                 std::ptrdiff_t outStride, V s) {
         const V x0 = load<V>(in + 0 * inStride);
         const V x1 = load<V>(in + 1 * inStride);
         const V t0 = x0 + x1;
@@ -737,7 +737,7 @@ struct Block<16> {
 
     template <class V>
     static ZDT_WHT_INLINE void runDisjoint(const unsigned char* in, std::ptrdiff_t inStride, unsigned char* out,
-                                         std::ptrdiff_t outStride) {
+                                           std::ptrdiff_t outStride) {
         const V x0 = load<V>(in + 0 * inStride);
         const V x1 = load<V>(in + 1 * inStride);
         const V t0 = x0 + x1;
@@ -838,7 +838,7 @@ struct Block<16> {
 
     template <class V>
     static ZDT_WHT_INLINE void runDisjointScaled(const unsigned char* in, std::ptrdiff_t inStride, unsigned char* out,
-                                               std::ptrdiff_t outStride, V s) {
+                                                 std::ptrdiff_t outStride, V s) {
         const V x0 = load<V>(in + 0 * inStride);
         const V x1 = load<V>(in + 1 * inStride);
         const V t0 = x0 + x1;
@@ -1628,7 +1628,7 @@ struct Block<32> {
 
     template <class V>
     static ZDT_WHT_INLINE void runDisjoint(const unsigned char* in, std::ptrdiff_t inStride, unsigned char* out,
-                                         std::ptrdiff_t outStride) {
+                                           std::ptrdiff_t outStride) {
         const V x0 = load<V>(in + 0 * inStride);
         const V x1 = load<V>(in + 1 * inStride);
         const V t0 = x0 + x1;
@@ -1857,7 +1857,7 @@ struct Block<32> {
 
     template <class V>
     static ZDT_WHT_INLINE void runDisjointScaled(const unsigned char* in, std::ptrdiff_t inStride, unsigned char* out,
-                                               std::ptrdiff_t outStride, V s) {
+                                                 std::ptrdiff_t outStride, V s) {
         const V x0 = load<V>(in + 0 * inStride);
         const V x1 = load<V>(in + 1 * inStride);
         const V t0 = x0 + x1;
@@ -3639,7 +3639,7 @@ struct Block<64> {
 
     template <class V>
     static ZDT_WHT_INLINE void runDisjoint(const unsigned char* in, std::ptrdiff_t inStride, unsigned char* out,
-                                         std::ptrdiff_t outStride) {
+                                           std::ptrdiff_t outStride) {
         const V x0 = load<V>(in + 0 * inStride);
         const V x1 = load<V>(in + 1 * inStride);
         const V t0 = x0 + x1;
@@ -4156,7 +4156,7 @@ struct Block<64> {
 
     template <class V>
     static ZDT_WHT_INLINE void runDisjointScaled(const unsigned char* in, std::ptrdiff_t inStride, unsigned char* out,
-                                               std::ptrdiff_t outStride, V s) {
+                                                 std::ptrdiff_t outStride, V s) {
         const V x0 = load<V>(in + 0 * inStride);
         const V x1 = load<V>(in + 1 * inStride);
         const V t0 = x0 + x1;
@@ -8146,7 +8146,7 @@ struct Block<128> {
 
     template <class V>
     static ZDT_WHT_INLINE void runDisjoint(const unsigned char* in, std::ptrdiff_t inStride, unsigned char* out,
-                                         std::ptrdiff_t outStride) {
+                                           std::ptrdiff_t outStride) {
         const V x0 = load<V>(in + 0 * inStride);
         const V x1 = load<V>(in + 1 * inStride);
         const V t0 = x0 + x1;
@@ -9303,7 +9303,7 @@ struct Block<128> {
 
     template <class V>
     static ZDT_WHT_INLINE void runDisjointScaled(const unsigned char* in, std::ptrdiff_t inStride, unsigned char* out,
-                                               std::ptrdiff_t outStride, V s) {
+                                                 std::ptrdiff_t outStride, V s) {
         const V x0 = load<V>(in + 0 * inStride);
         const V x1 = load<V>(in + 1 * inStride);
         const V t0 = x0 + x1;
