@@ -336,6 +336,150 @@ std::string varName(const Graph& g, int id) {
     return "t" + std::to_string(id);
 }
 
+// The emitted form of an operation: first op second (op '+', '-' or '*').
+struct Form {
+    char op;
+    int first, second;  // node ids; second is the constant id for '*'
+};
+
+Form formOf(const Analysed& a, int i) {
+    const Node& nd = a.graph.nodes()[i];
+    if (nd.op == Op::Mul) return {'*', nd.a, nd.konst};
+    int sa = a.heldSign[nd.a], sb = a.heldSign[nd.b] * (nd.op == Op::Sub ? -1 : 1);
+    if (sa == sb) return {'+', nd.a, nd.b};
+    return a.reversed[i] ? Form{'-', nd.b, nd.a} : Form{'-', nd.a, nd.b};
+}
+
+// The body in two-lane form for the x86-64 build: the real and imaginary
+// parts of one complex value, and generally any two operations of the same
+// kind on operands that are themselves lanes of one pair, run as one packed
+// operation.  Each lane performs exactly the operation of the scalar body on
+// the same operands (a packed add, subtract or multiply rounds each lane as
+// the scalar one does), so the results are the same bits; lanes are only
+// exchanged, never negated.
+void emitPairedBody(std::ostringstream& o, const Analysed& a) {
+    const Graph& g = a.graph;
+    const auto& nodes = g.nodes();
+    const int n = g.length();
+    const size_t count = nodes.size();
+    std::vector<Form> form(count);
+    std::vector<int> partner(count, -1), lane(count, -1), loadOf(2 * n, -1);
+    for (size_t i = 0; i < count; ++i) {
+        if (nodes[i].op == Op::Load) loadOf[nodes[i].input] = static_cast<int>(i);
+        else if (a.live[i]) form[i] = formOf(a, static_cast<int>(i));
+    }
+    for (int k = 0; k < n; ++k) {
+        int r = loadOf[2 * k], m = loadOf[2 * k + 1];
+        partner[r] = m;
+        partner[m] = r;
+        lane[r] = 0;
+        lane[m] = 1;
+    }
+    std::map<std::tuple<char, int, int>, std::vector<int>> byForm;
+    for (size_t i = 0; i < count; ++i)
+        if (a.live[i] && nodes[i].op != Op::Load)
+            byForm[{form[i].op, form[i].first, form[i].second}].push_back(static_cast<int>(i));
+    for (size_t ii = 0; ii < count; ++ii) {
+        int i = static_cast<int>(ii);
+        if (!a.live[i] || nodes[i].op == Op::Load || partner[i] >= 0) continue;
+        const Form& f = form[i];
+        int pf = partner[f.first];
+        if (pf < 0) continue;
+        std::vector<std::tuple<char, int, int>> keys;
+        if (f.op == '*') {
+            keys.push_back({'*', pf, f.second});
+        } else {
+            int ps = partner[f.second];
+            if (ps < 0) continue;
+            keys.push_back({f.op, pf, ps});
+            if (f.op == '+') keys.push_back({'+', ps, pf});
+        }
+        int found = -1;
+        for (const auto& key : keys) {
+            auto it = byForm.find(key);
+            if (it == byForm.end()) continue;
+            for (int j : it->second)
+                if (j != i && partner[j] < 0) {
+                    found = j;
+                    break;
+                }
+            if (found >= 0) break;
+        }
+        if (found < 0) continue;
+        partner[i] = found;
+        partner[found] = i;
+        lane[i] = lane[f.first];
+        lane[found] = 1 - lane[i];
+    }
+
+    auto pairName = [&](int i) { return "v" + std::to_string(lane[i] == 0 ? i : partner[i]); };
+    auto scalarOf = [&](int i) {
+        if (partner[i] >= 0) return pairName(i) + "[" + std::to_string(lane[i]) + "]";
+        return varName(g, i);
+    };
+    std::set<int> swappedMade;
+    // The pair of x (lane 0) and y (lane 1) as a vector expression.
+    auto vectorOf = [&](int x, int y) -> std::string {
+        if (partner[x] == y && lane[x] == 0) return pairName(x);
+        if (partner[x] == y && lane[x] == 1) {
+            int lo = partner[x];
+            if (!swappedMade.count(lo)) {
+                o << "    const v2d w" << lo << " = __builtin_shuffle(v" << lo << ", kSwap);\n";
+                swappedMade.insert(lo);
+            }
+            return "w" + std::to_string(lo);
+        }
+        return "v2d{" + scalarOf(x) + ", " + scalarOf(y) + "}";
+    };
+    for (int k = 0; k < n; ++k)
+        o << "    const v2d v" << loadOf[2 * k] << " = kExchange ? v2d{double(source[" << k << "].im), double(source["
+          << k << "].re)} : v2d{double(source[" << k << "].re), double(source[" << k << "].im)};\n";
+    std::vector<bool> done(count, false);
+    for (int in = 0; in < 2 * n; ++in) done[loadOf[in]] = true;
+    std::function<void(int)> need = [&](int i) {
+        if (done[i]) return;
+        const Form& f = form[i];
+        if (partner[i] >= 0) {
+            int lo = lane[i] == 0 ? i : partner[i], hi = partner[lo];
+            done[lo] = done[hi] = true;
+            const Form &fl = form[lo], &fh = form[hi];
+            need(fl.first);
+            need(fh.first);
+            if (fl.op == '*') {
+                std::string v = vectorOf(fl.first, fh.first);
+                o << "    const v2d v" << lo << " = " << v << " * k.c[" << a.blockIndex[fl.second] << "];\n";
+                return;
+            }
+            need(fl.second);
+            need(fh.second);
+            int hf = fh.first, hs = fh.second;
+            if (fl.op == '+' && partner[fl.first] != hf) std::swap(hf, hs);
+            std::string va = vectorOf(fl.first, hf), vb = vectorOf(fl.second, hs);
+            o << "    const v2d v" << lo << " = " << va << " " << fl.op << " " << vb << ";\n";
+            return;
+        }
+        done[i] = true;
+        need(f.first);
+        if (f.op == '*') {
+            o << "    const double " << varName(g, i) << " = " << scalarOf(f.first) << " * k.c["
+              << a.blockIndex[f.second] << "];\n";
+            return;
+        }
+        need(f.second);
+        o << "    const double " << varName(g, i) << " = " << scalarOf(f.first) << " " << f.op << " "
+          << scalarOf(f.second) << ";\n";
+    };
+    for (int k = 0; k < n; ++k) {
+        const Cplx& c = g.outputs()[k];
+        int r = c.re.node, m = c.im.node;
+        need(r);
+        need(m);
+        o << "    {\n        const v2d y = " << vectorOf(r, m) << " * s;\n"
+          << "        destination[" << k << "].re = E(kExchange ? y[1] : y[0]);\n"
+          << "        destination[" << k << "].im = E(kExchange ? y[0] : y[1]);\n    }\n";
+    }
+}
+
 std::string emitKernel(const Analysed& a, const PlanEntry& e) {
     const Graph& g = a.graph;
     const int n = g.length();
@@ -395,7 +539,14 @@ std::string emitKernel(const Analysed& a, const PlanEntry& e) {
       << "template <class T, bool kExchange, class K>\n"
       << "inline __attribute__((always_inline)) void body(const T* source, T* destination, double s, const K& k) {\n"
       << "    using E = decltype(destination->re);\n"
-      << "    (void)k;\n";
+      << "    (void)k;\n"
+      << "#if defined(__x86_64__) && defined(__SSE2__)\n"
+      << "    typedef double v2d __attribute__((vector_size(16)));\n"
+      << "    typedef long long v2i __attribute__((vector_size(16)));\n"
+      << "    const v2i kSwap = {1, 0};\n"
+      << "    (void)kSwap;\n";
+    emitPairedBody(o, a);
+    o << "#else\n";
     for (int in = 0; in < 2 * n; ++in) {
         int idx = in / 2;
         bool im = in % 2;
@@ -436,7 +587,7 @@ std::string emitKernel(const Analysed& a, const PlanEntry& e) {
         o << "    (kExchange ? destination[" << kk << "].re : destination[" << kk << "].im) = E("
           << varName(g, c.im.node) << " * s);\n";
     }
-    o << "}\n\n}  // namespace\n\n";
+    o << "#endif\n}\n\n}  // namespace\n\n";
 
     // The four exported implementations.  The flag table of the inverse is
     // that of the forward kernel with flags 1 and 2 exchanged.
