@@ -58,17 +58,29 @@ struct LaneOf<Lanes64> {
 template <class V>
 using Elem = typename LaneOf<V>::E;
 
+// Loads and stores of single elements at any address.
+template <class T>
+ZDT_DCT4_INLINE T load(const T* p) {
+    T v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+template <class T>
+ZDT_DCT4_INLINE void put(T* p, T v) {
+    std::memcpy(p, &v, sizeof v);
+}
+
 // Lane i from p[i * step].
 template <class V>
 ZDT_DCT4_INLINE V gather(const Elem<V>* p, int step) {
     if constexpr (LaneOf<V>::W == 1) {
-        return *p;
+        return load(p);
     } else {
         V v;
         if (step == 1) {
             std::memcpy(&v, p, sizeof v);
         } else {
-            for (int i = 0; i < LaneOf<V>::W; ++i) v[i] = p[i * step];
+            for (int i = 0; i < LaneOf<V>::W; ++i) v[i] = load(p + i * step);
         }
         return v;
     }
@@ -78,7 +90,7 @@ ZDT_DCT4_INLINE V gather(const Elem<V>* p, int step) {
 template <class V>
 ZDT_DCT4_INLINE V loadReversed(const Elem<V>* p) {
     if constexpr (LaneOf<V>::W == 1) {
-        return *p;
+        return load(p);
     } else {
         V v;
         std::memcpy(&v, p - (LaneOf<V>::W - 1), sizeof v);
@@ -95,17 +107,14 @@ ZDT_DCT4_INLINE V loadReversed(const Elem<V>* p) {
 // Lane i to p[i].
 template <class V>
 ZDT_DCT4_INLINE void store(Elem<V>* p, V v) {
-    if constexpr (LaneOf<V>::W == 1)
-        *p = v;
-    else
-        std::memcpy(p, &v, sizeof v);
+    std::memcpy(p, &v, sizeof v);
 }
 
 // Lane i to p[-i].
 template <class V>
 ZDT_DCT4_INLINE void storeReversed(Elem<V>* p, V v) {
     if constexpr (LaneOf<V>::W == 1) {
-        *p = v;
+        put(p, v);
     } else if constexpr (LaneOf<V>::W == 4) {
         typedef int I4 __attribute__((vector_size(16)));
         V r = __builtin_shuffle(v, I4{3, 2, 1, 0});

@@ -18,10 +18,10 @@ namespace zdt::dct4 {
 template <class T>
 void kernel2(const T* x, T* y) {
     const T c = cosK<T>(32), s = sinK<T>(32);
-    T x0 = x[0], x1 = x[1];
+    T x0 = load(x), x1 = load(x + 1);
     T a = c * x0, b = s * x1, d = s * x0, e = c * x1;
-    y[0] = a + b;
-    y[1] = d - e;
+    put(y, a + b);
+    put(y + 1, d - e);
 }
 
 template <class T>
@@ -29,7 +29,7 @@ void kernel4(const T* x, T* y) {
     const T t7 = static_cast<T>(kTan7Pi32), s7 = cosK<T>(16);
     const T t5 = static_cast<T>(kTan5Pi32), s5 = cosK<T>(48);
     const T h = cosK<T>(64);
-    T x0 = x[0], x1 = x[1], x2 = x[2], x3 = x[3];
+    T x0 = load(x), x1 = load(x + 1), x2 = load(x + 2), x3 = load(x + 3);
     // Lifting rotations of (x0, x3) by 7pi/16 and of (x1, x2) by 5pi/16.
     T a1 = x0 - t7 * x3;
     T b = x3 + s7 * a1;
@@ -39,10 +39,10 @@ void kernel4(const T* x, T* y) {
     T c = c1 - t5 * d;
     T e = b - d, f = a + c;
     T he = h * e, hf = h * f;
-    y[0] = b + d;
-    y[3] = a - c;
-    y[1] = he + hf;
-    y[2] = he - hf;
+    put(y, b + d);
+    put(y + 3, a - c);
+    put(y + 1, he + hf);
+    put(y + 2, he - hf);
 }
 
 // The input fold of the group with centre a.
@@ -50,7 +50,7 @@ template <class T, int N>
 ZDT_DCT4_INLINE void inputFold(const T* x, int a, Cx<T>& sum, Cx<T>& diff) {
     constexpr int M = N / 2;
     const T h = cosK<T>(64);
-    T l = x[M - 1 - a], r = x[M + a], xa = x[a], xm = x[N - 1 - a];
+    T l = load(x + M - 1 - a), r = load(x + M + a), xa = load(x + a), xm = load(x + N - 1 - a);
     T u = h * (l + r);
     T v = h * (r - l);
     sum = {xa + u, v - xm};
@@ -75,10 +75,10 @@ void kernel8or16(const T* x, T* y) {
     ZDT_DCT4_UNROLL
     for (int t = 0; t < L; ++t) {
         int k = 4 * reverseBits(t, log2Const(L));
-        y[k] = lz[t].re;
-        y[N - 1 - k] = lz[t].im;
-        y[k + 1] = lw[t].re;
-        y[N - 2 - k] = lw[t].im;
+        put(y + k, lz[t].re);
+        put(y + N - 1 - k, lz[t].im);
+        put(y + k + 1, lw[t].re);
+        put(y + N - 2 - k, lw[t].im);
     }
 }
 
@@ -135,7 +135,7 @@ void kernel32(const T* x, T* y) {
         out[16 + q] = hd - hs;
     }
     ZDT_DCT4_UNROLL
-    for (int i = 0; i < 32; ++i) y[i] = out[i];
+    for (int i = 0; i < 32; ++i) put(y + i, out[i]);
 }
 
 // ---------------------------------------------------------------------------
