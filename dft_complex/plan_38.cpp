@@ -1,0 +1,98 @@
+// Length 38: GoodThomasStep 19x2, the 19-point transforms first.
+//   n = (2*n1 + 19*n2) mod 38, k = (2*k1 + 19*k2) mod 38: two 19-point
+//   transforms with root w19^2, on x[0], x[2], ..., x[36] and on x[19], x[21],
+//   ..., x[37], x[1], ..., x[17]; then nineteen butterflies X[2k1] = Z0 + Z1,
+//   X[2k1 + 19] = Z0 - Z1.
+// The 19-point factor is a RaderStep (g = 2, r = 2): a[m] = y[2^m mod 19];
+// result l of the second inner transform goes to Y[2^-l mod 19].
+//   First inner transform (real input), GT 2x9: butterflies on (v[2m], v[2m+9]),
+//     then the real-input 9-point transforms with root w9^2 (CT 3x3) of the sums
+//     and of the differences; P[2t] = S[t], P[9] = D[0], P[9 - 2t] = conj D[t].
+//   Products by the spectrum of the root w19^2 (E[9] = -(sqrt19/18) Q[9],
+//     F[9] = (sqrt19/18) P[9], 2 being no square mod 19).
+//   Second inner transform (real output, e[l] = E[0] + (-1)^l E[9] +
+//     sum_k Re(E[k] w18^-kl)), GT 2x9 with the two-point step first:
+//     V[k2] = E[2 k2] +- E[(2 k2 + 9) mod 18] (conjugated above 9), then the
+//     real-output 9-point transforms with root w9^-2, CT 3x3 on the spectrum
+//     side, the sin(pi/3) of their last 3-point stage folded into the twiddles
+//     w9^-2 and w9^-4; output l2 of the sums is e[2 l2], of the differences
+//     e[(9 + 2 l2) mod 18].
+#include "f_helpers.h"
+#include "plan.h"
+
+namespace zdt::gen {
+
+namespace {
+
+CVec thirtyEightFirst(const RVec& v) {
+    RVec al(9), be(9);
+    for (int m = 0; m < 9; ++m) {
+        al[m] = v[2 * m] + v[(2 * m + 9) % 18];
+        be[m] = v[2 * m] - v[(2 * m + 9) % 18];
+    }
+    fh::NineOut S = fh::nineForwardReal(al, 2), D = fh::nineForwardReal(be, 2);
+    CVec P(10);
+    for (int t = 0; t <= 4; ++t) P[2 * t] = S.at(t);
+    P[9] = D.u0;
+    for (int t = 1; t <= 4; ++t) P[9 - 2 * t] = conj(D.at(t));
+    return P;
+}
+
+RVec thirtyEightSecond(const CVec& E, const FoldInfo&) {
+    RVec e(18);
+    for (int l1 = 0; l1 < 2; ++l1) {
+        const bool plus = l1 == 0;
+        Real V0 = plus ? E[0].re + E[9].re : E[0].re - E[9].re;
+        CVec V(5);
+        for (int k2 = 1; k2 <= 4; ++k2) {
+            Cplx other = conj(E[9 - 2 * k2]);  // index 2 k2 + 9 > 9
+            V[k2] = plus ? E[2 * k2] + other : E[2 * k2] - other;
+        }
+        RVec y = fh::nineInverseReal(V0, V, -2);
+        for (int l2 = 0; l2 < 9; ++l2) e[(9 * l1 + 2 * l2) % 18] = y[l2];
+    }
+    return e;
+}
+
+CVec nineteen38(const CVec& y, int r, Stage) { return raderStep(y, r, thirtyEightFirst, thirtyEightSecond); }
+
+}  // namespace
+
+ZDT_COMPLEX_PLAN(38, "GT 19x2 (19 = Rader(19), g = 2, root w19^2; inner DFT 18 = GT 2x9 (9 = CT 3x3), "
+                     "second transform GT 2x9 with folded twiddles)",
+                 440, 804, 28) {
+    const Const half = cosC(1, 3), s3 = sinC(1, 3);  // 1/2, sin(pi/3)
+    const Const c2 = cosC(2, 9), s2 = sinC(2, 9);    // cos(4pi/9), sin(4pi/9)
+    const Const s4 = sinC(4, 9), c4 = cosC(4, 9);    // sin(8pi/9), |cos(8pi/9)|
+    literal(half, "0.5");
+    literal(s3, "0.8660254037844386");
+    literal(c2, "0.17364817766693036", "0.17364817766693033");
+    literal(s2, "0.984807753012208");
+    literal(s4, "0.3420201433256687");
+    literal(c4, "0.9396926207859084");
+    literal(raderInvM(19), "0.05555555555555555");  // 1/18
+    literal(raderRe2(19, 2, 1), "0.25181241707905544");
+    literal(raderIm2(19, 2, 1), "0.4137129534343489", "0.4137129534343488");
+    literal(raderIm2(19, 2, 2), "0.06545376435166843", "0.06545376435166844");
+    literal(raderRe2(19, 2, 2), "0.4798788450919296");
+    literal(raderRe2(19, 2, 3), "0.2819956146073024", "0.2819956146073023");
+    literal(raderIm2(19, 2, 3), "0.3937592850674351", "0.3937592850674352");
+    literal(raderRe2(19, 2, 4), "0.37568683358927524", "0.3756868335892751");
+    literal(raderIm2(19, 2, 4), "0.3056588037374879");
+    literal(raderRe2(19, 2, 5), "0.41959321637022173", "0.41959321637022184");
+    literal(raderIm2(19, 2, 5), "0.24188723407956064", "0.24188723407956073");
+    literal(raderRe2(19, 2, 6), "0.4733919962377182");
+    literal(raderIm2(19, 2, 6), "0.10231284930367265");
+    literal(raderIm2(19, 2, 7), "0.2907887606863707");
+    literal(raderRe2(19, 2, 7), "0.3873109834397322", "0.38731098343973225");
+    literal(raderIm2(19, 2, 8), "0.00765469442644897", "0.007654694426448958");
+    literal(raderRe2(19, 2, 8), "0.4842616099669739");
+    literal(raderSqrtP(19), "0.24216105241892633", "0.24216105241892627");  // sqrt(19)/18
+    literal(foldedC(s3, c2), "0.1503837331804353", "0.15038373318043527");
+    literal(foldedC(s3, s2), "0.8528685319524432");
+    literal(foldedC(s3, s4), "0.2961981327260238");
+    literal(foldedC(s3, c4), "0.8137976813493737");
+    setOutputs(goodThomas(inputs(), 19, 2, 1, Stage::First, nineteen38, bf()));
+}
+
+}  // namespace zdt::gen
