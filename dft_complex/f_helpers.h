@@ -106,7 +106,7 @@ inline RVec nineInverseReal(Real V0, const CVec& V /* V[1..4] at 1..4 */, long e
     {
         Real b = V0 - V[3].re * half, k3 = V[3].im * s3;
         T0[0] = V0 + V[3].re;
-        // Re(V3 rho) = -Re V3/2 - Im rho' ... with Im rho = rhoSin sin(pi/3)
+        // Re(V3 rho) = -Re V3/2 - Im V3 Im rho, Im rho = rhoSin sin(pi/3).
         T0[1] = rhoSin > 0 ? b - k3 : b + k3;
         T0[2] = rhoSin > 0 ? b + k3 : b - k3;
     }
