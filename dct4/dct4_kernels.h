@@ -287,85 +287,101 @@ struct LaneType<double> {
 // ---------------------------------------------------------------------------
 // Recursive split of folded transforms of 128 points and more.
 
-// Stores the value of index K of a transform of s points: directly for
-// K < s/2, otherwise its conjugate at s-1-K.
-template <class T>
-ZDT_DCT4_INLINE void storeFolded(T* out, int d, int s, int K, Cx<T> v) {
-    if (K < s / 2) {
-        out[d * 2 * K] = v.re;
-        out[d * (2 * K + 1)] = v.im;
+// Lane i to p[i * step].
+template <class V>
+ZDT_DCT4_INLINE void scatter(Elem<V>* p, int step, V v) {
+    if constexpr (LaneOf<V>::W == 1) {
+        put(p, v);
     } else {
-        int kk = s - 1 - K;
-        out[d * 2 * kk] = v.re;
-        out[d * (2 * kk + 1)] = -v.im;
+        for (int i = 0; i < LaneOf<V>::W; ++i) put(p + i * step, v[i]);
     }
 }
 
-template <class T>
-ZDT_DCT4_INLINE Cx<T> twiddle(Cx<T> v, const T* entry) {
-    return rotate(v.re, v.im, entry[0], entry[1]);
+// Stores the values of the indices K + i (lane i) of a transform of s
+// points: directly for K < s/2, otherwise their conjugates at s-1-K-i.  The
+// lanes of one call lie on one side of s/2.
+template <class V>
+ZDT_DCT4_INLINE void storeFolded(Elem<V>* out, int d, int s, int K, Cx<V> v) {
+    if (K < s / 2) {
+        scatter<V>(out + d * 2 * K, 2 * d, v.re);
+        scatter<V>(out + d * (2 * K + 1), 2 * d, v.im);
+    } else {
+        int kk = s - 1 - K;
+        scatter<V>(out + d * 2 * kk, -2 * d, v.re);
+        scatter<V>(out + d * (2 * kk + 1), -2 * d, -v.im);
+    }
 }
 
-template <class T, int r>
-void subTwiddleStepR(uint8_t* base, const RadixStepPlan* p, const T* temp, T* out, int column) {
-    const T* table = at<T>(base, p->table);
+// A table twiddle: lane i takes the entry rowStep elements after lane i - 1's.
+template <class V>
+ZDT_DCT4_INLINE Cx<V> twiddle(Cx<V> v, const Elem<V>* entry, int rowStep) {
+    return rotate(v.re, v.im, gather<V>(entry, rowStep), gather<V>(entry + 1, rowStep));
+}
+
+// The rows k1 .. k1+W-1 of the step side by side, lane i holding row k1 + i.
+template <class V, int r>
+void subTwiddleStepR(uint8_t* base, const RadixStepPlan* p, const Elem<V>* temp, Elem<V>* out, int column) {
+    using E = Elem<V>;
+    constexpr int W = LaneOf<V>::W;
+    const E* table = at<E>(base, p->table);
     const int mp = p->rows, sp = p->innerSize, s = p->transformSize, d = p->outputStride;
-    T* o = out + column;
-    for (int k1 = 0; k1 < mp; ++k1) {
-        Cx<T> y[32];
+    E* o = out + column;
+    for (int k1 = 0; k1 < mp; k1 += W) {
+        Cx<V> y[r];
         ZDT_DCT4_UNROLL
-        for (int j = 0; j < r; ++j) y[j] = {temp[j + r * 2 * k1], temp[j + r * (2 * k1 + 1)]};
+        for (int j = 0; j < r; ++j)
+            y[j] = {gather<V>(temp + j + r * 2 * k1, 2 * r), gather<V>(temp + j + r * (2 * k1 + 1), 2 * r)};
         if constexpr (r == 8) {
-            const T* rowA = table + 14 * k1;
-            Cx<T> v[8], dd[8];
+            const E* rowA = table + 14 * k1;
+            Cx<V> v[8], dd[8];
             v[0] = y[0];
             ZDT_DCT4_UNROLL
-            for (int a = 1; a < 8; ++a) v[a] = twiddle(y[a], rowA + 2 * (a - 1));
+            for (int a = 1; a < 8; ++a) v[a] = twiddle(y[a], rowA + 2 * (a - 1), 14);
             dft8(v, dd);
             ZDT_DCT4_UNROLL
             for (int u = 0; u < 8; ++u) storeFolded(o, d, s, k1 + sp * u, dd[u]);
         } else if constexpr (r == 16) {
-            const T* rowA = table + 6 * k1;
-            Cx<T> w[4][4];
+            const E* rowA = table + 6 * k1;
+            Cx<V> w[4][4];
             ZDT_DCT4_UNROLL
             for (int g = 0; g < 4; ++g) {
-                Cx<T> v[4];
+                Cx<V> v[4];
                 v[0] = y[g];
                 ZDT_DCT4_UNROLL
-                for (int a = 1; a < 4; ++a) v[a] = twiddle(y[g + 4 * a], rowA + 2 * (a - 1));
+                for (int a = 1; a < 4; ++a) v[a] = twiddle(y[g + 4 * a], rowA + 2 * (a - 1), 6);
                 dft4(v, w[g]);
             }
-            const T* blockB = table + 6 * mp;
+            const E* blockB = table + 6 * mp;
             ZDT_DCT4_UNROLL
             for (int u = 0; u < 4; ++u) {
-                const T* rowB = blockB + 6 * (4 * k1 + u);
-                Cx<T> v[4], dd[4];
+                const E* rowB = blockB + 6 * (4 * k1 + u);
+                Cx<V> v[4], dd[4];
                 v[0] = w[0][u];
                 ZDT_DCT4_UNROLL
-                for (int a = 1; a < 4; ++a) v[a] = twiddle(w[a][u], rowB + 2 * (a - 1));
+                for (int a = 1; a < 4; ++a) v[a] = twiddle(w[a][u], rowB + 2 * (a - 1), 24);
                 dft4(v, dd);
                 ZDT_DCT4_UNROLL
                 for (int q = 0; q < 4; ++q) storeFolded(o, d, s, k1 + sp * u + 4 * sp * q, dd[q]);
             }
         } else {
-            const T* rowA = table + 14 * k1;
-            Cx<T> w[4][8];
+            const E* rowA = table + 14 * k1;
+            Cx<V> w[4][8];
             ZDT_DCT4_UNROLL
             for (int g = 0; g < 4; ++g) {
-                Cx<T> v[8];
+                Cx<V> v[8];
                 v[0] = y[g];
                 ZDT_DCT4_UNROLL
-                for (int a = 1; a < 8; ++a) v[a] = twiddle(y[g + 4 * a], rowA + 2 * (a - 1));
+                for (int a = 1; a < 8; ++a) v[a] = twiddle(y[g + 4 * a], rowA + 2 * (a - 1), 14);
                 dft8(v, w[g]);
             }
-            const T* blockB = table + 14 * mp;
+            const E* blockB = table + 14 * mp;
             ZDT_DCT4_UNROLL
             for (int u = 0; u < 8; ++u) {
-                const T* rowB = blockB + 6 * (8 * k1 + u);
-                Cx<T> v[4], dd[4];
+                const E* rowB = blockB + 6 * (8 * k1 + u);
+                Cx<V> v[4], dd[4];
                 v[0] = w[0][u];
                 ZDT_DCT4_UNROLL
-                for (int a = 1; a < 4; ++a) v[a] = twiddle(w[a][u], rowB + 2 * (a - 1));
+                for (int a = 1; a < 4; ++a) v[a] = twiddle(w[a][u], rowB + 2 * (a - 1), 48);
                 dft4(v, dd);
                 ZDT_DCT4_UNROLL
                 for (int q = 0; q < 4; ++q) storeFolded(o, d, s, k1 + sp * u + 8 * sp * q, dd[q]);
@@ -377,10 +393,11 @@ void subTwiddleStepR(uint8_t* base, const RadixStepPlan* p, const T* temp, T* ou
 // The twiddle-and-radix step; the step kind selects the radix r' = 2^kind.
 template <class T>
 void subTwiddleStep(uint8_t* base, const RadixStepPlan* p, const T* temp, T* out, int column) {
+    using V = typename LaneType<T>::V;
     switch (p->stepKind) {
-    case 3: subTwiddleStepR<T, 8>(base, p, temp, out, column); break;
-    case 4: subTwiddleStepR<T, 16>(base, p, temp, out, column); break;
-    case 5: subTwiddleStepR<T, 32>(base, p, temp, out, column); break;
+    case 3: subTwiddleStepR<V, 8>(base, p, temp, out, column); break;
+    case 4: subTwiddleStepR<V, 16>(base, p, temp, out, column); break;
+    case 5: subTwiddleStepR<V, 32>(base, p, temp, out, column); break;
     default: break;
     }
 }
