@@ -1,0 +1,423 @@
+// Length 59: RaderStep, g = 2, r = 1 (M = 58, L = 29), run as two real
+// pipelines, one on the real parts u and one on the imaginary parts v of the
+// input; they meet only in the final additions.  Per pipeline s:
+//   a_s[m] = s[2^m mod 59]; the first inner transform (real input, GT 2x29:
+//   29 butterflies a_s[2n] +- a_s[(2n + 29) mod 58], then the nested real
+//   29-point forward step on the sums and on the differences) gives A_s[0..29];
+//   Y_s = s[0] - A_s[0]/58, D_s = (sqrt59/58) A_s[29] and the doubled products
+//   P_s[k] = 2 A_s[k] B[k], 0 < k < 29; the even products (with Y_s) go through
+//   the nested real 29-point inverse step and give E_s[n] = Re S[q_n]; the odd
+//   products, turned by -i (u) or +i (v) and conjugated, with -D_u or +D_v,
+//   go through the same step and give O_u[n] = Im U[q_n], O_v[n] = -Im V[q_n];
+//   q_n = 29^n mod 59.  Re X[q_n] = E_u + O_v, Im X[q_n] = E_v + O_u,
+//   Re X[59 - q_n] = E_u - O_v, Im X[59 - q_n] = E_v - O_u.
+// The nested forward step (29 reals in, half spectrum out): Rader with g = 2
+//   for the root w29^2; first transform GT 7x4 with the 7-point transforms
+//   first (pairs in order 1, 2, 3); the products; the even frequencies through
+//   a real inverse of length 14 (GT 2x7, the spectral pairs first, terms in the
+//   order 2, 3, 1), the odd ones through an inverse odd-frequency transform
+//   of length 14 (pairs k, 14 - k, rotations, two 7-point transforms).
+// The nested inverse step (doubled half spectrum in, 29 reals out): Rader with
+//   g = 2 for the root w29^-2; first transform split by parity (a real
+//   forward of length 14, GT 2x7, and an odd-frequency forward of length 14);
+//   the products; a real inverse of length 28, GT 7x4 with the 7-point
+//   transforms first; output l is y[2^(1-l) mod 29].  Its orders of
+//   accumulation differ between the even half and the odd halves of the two
+//   pipelines in fifteen sums (table below).
+#include <map>
+#include <string>
+
+#include "i_helpers.h"
+#include "plan.h"
+
+namespace zdt::gen {
+
+namespace {
+
+using ih::Ord3;
+using Orders = std::map<std::string, Ord3>;
+
+const Ord3 o123{1, 2, 3}, o132{1, 3, 2}, o213{2, 1, 3}, o312{3, 1, 2}, o231{2, 3, 1};
+
+Ord3 ordOf(const Orders& o, const std::string& key) {
+    auto it = o.find(key);
+    return it == o.end() ? o123 : it->second;
+}
+
+const Exact kPi = acosq(Exact(-1));
+
+Real cosT(Real v, long e) { return ih::term(v, cosC(e, 7), cosq(2 * kPi * Exact(ih::modP(e, 7)) / 7)); }
+Real sinT(Real v, long e) { return ih::term(v, sinC(e, 7), sinq(2 * kPi * Exact(ih::modP(e, 7)) / 7)); }
+
+// ((x0 + c(e_a) t_a) + c(e_b) t_b) + c(e_c) t_c, term t with exponent e[t].
+Real csum(Real x0, const Real t[4], const long e[4], Ord3 ord) {
+    return sumInOrder({x0, cosT(t[ord[0]], e[ord[0]]), cosT(t[ord[1]], e[ord[1]]), cosT(t[ord[2]], e[ord[2]])});
+}
+Real ssum(const Real t[4], const long e[4], Ord3 ord) {
+    return sumInOrder({sinT(t[ord[0]], e[ord[0]]), sinT(t[ord[1]], e[ord[1]]), sinT(t[ord[2]], e[ord[2]])});
+}
+Real zsum(Real x0, const Real t[4], Ord3 ord) { return sumInOrder({x0, t[ord[0]], t[ord[1]], t[ord[2]]}); }
+
+// ---------------------------------------------------------------------------
+// Real-input 7-point transform with root w7^r: X[0] and X[1..3] = Kc - i Ss.
+CVec seven(const Real x[7], int r, const Orders& o, const std::string& name) {
+    Real sg[4], dl[4];
+    for (int t = 1; t <= 3; ++t) {
+        sg[t] = x[t] + x[7 - t];
+        dl[t] = x[t] - x[7 - t];
+    }
+    CVec X(4);
+    X[0] = realC(zsum(x[0], sg, ordOf(o, name + ".x0")));
+    for (int j = 1; j <= 3; ++j) {
+        long e[4] = {0, long(r) * 1 * j, long(r) * 2 * j, long(r) * 3 * j};
+        X[j] = {csum(x[0], sg, e, ordOf(o, name + ".kc" + std::to_string(j))),
+                -ssum(dl, e, ordOf(o, name + ".ss" + std::to_string(j)))};
+    }
+    return X;
+}
+
+struct Spec29 {
+    int r;  // root exponent of the step: 2 (forward) or 27 (inverse)
+    std::vector<ExactComplex> B;
+};
+
+// 2 X B[k] by the product rule (four products, one addition per part).
+Cplx prod29(Cplx X, const Spec29& s, int k) {
+    const int sig = s.B[k].re < 0 ? -1 : 1, tau = s.B[k].im < 0 ? -1 : 1;
+    Const c = raderRe2(29, s.r, k), d = raderIm2(29, s.r, k);
+    return {sumFromFirstPositive({scaled(X.re, c, sig), scaled(X.im, d, -tau)}),
+            sumFromFirstPositive({scaled(X.re, d, tau), scaled(X.im, c, sig)})};
+}
+
+// ---------------------------------------------------------------------------
+// Nested forward step: Y[k] = sum_n y[n] w29^(2nk), k = 0..14, y real.
+CVec rader29Forward(const RVec& y, const Spec29& S) {
+    RVec b(28);
+    for (int m = 0; m < 28; ++m) b[m] = y[powMod(2, m, 29)];
+    // R2: GT 7x4, 7-point transforms (root w7^4) first.
+    CVec C[4];
+    for (int r = 0; r < 4; ++r) {
+        Real c[7];
+        for (int n = 0; n < 7; ++n) c[n] = b[(4 * n + 7 * r) % 28];
+        C[r] = seven(c, 4, {}, "R2");
+    }
+    CVec R(15);
+    auto deliver = [&](int k, Cplx z) {
+        if (k <= 14)
+            R[k] = z;
+        else
+            R[28 - k] = conj(z);
+    };
+    for (int k1 = 0; k1 < 4; ++k1) {
+        Cplx p0 = C[0][k1] + C[2][k1], p1 = C[0][k1] - C[2][k1];
+        Cplx q0 = C[1][k1] + C[3][k1], q1 = C[1][k1] - C[3][k1];
+        deliver((4 * k1) % 28, p0 + q0);
+        deliver((4 * k1 + 7) % 28, p1 + mulPlusI(q1));
+        deliver((4 * k1 + 14) % 28, p0 - q0);
+        if (k1 != 0) deliver((4 * k1 + 21) % 28, p1 + mulMinusI(q1));
+    }
+    CVec Y(15);
+    Y[0] = realC(y[0] + R[0].re);
+    // R4: products.
+    Real e0 = y[0] - R[0].re * raderInvM(29);
+    Real nu = R[14].re * raderSqrtP(29);
+    CVec G(14);
+    for (int k = 1; k <= 13; ++k) G[k] = prod29(R[k], S, k);
+    // R5: even half, alpha[l], l = 0..13.
+    Real alpha[14], beta[14];
+    {
+        Real tau0 = e0 - nu, tau1 = e0 + nu;
+        Cplx sg[4], dl[4];
+        for (int j = 1; j <= 3; ++j) {
+            sg[j] = G[2 * j] + conj(G[14 - 2 * j]);
+            dl[j] = G[2 * j] - conj(G[14 - 2 * j]);
+        }
+        for (int half = 0; half < 2; ++half) {
+            Real re[4], im[4];
+            for (int j = 1; j <= 3; ++j) {
+                Cplx v = half == 0 ? sg[j] : (j % 2 ? -dl[j] : dl[j]);
+                re[j] = v.re;
+                im[j] = v.im;
+            }
+            Real t0 = half == 0 ? tau0 : tau1;
+            auto at = [&](int lp) { return half == 0 ? (2 * lp) % 14 : (7 + 2 * lp) % 14; };
+            alpha[at(0)] = zsum(t0, re, o231);
+            for (int lp = 1; lp <= 3; ++lp) {
+                long e[4] = {0, lp, 2L * lp, 3L * lp};
+                Real K = csum(t0, re, e, o231), Ss = ssum(im, e, o231);
+                alpha[at(lp)] = K - Ss;
+                alpha[at(7 - lp)] = K + Ss;
+            }
+        }
+    }
+    // R6: odd half, beta[l], l = 0..13; Phi[k] = -i G[k].
+    {
+        auto phi = [&](int k) { return mulMinusI(G[k]); };
+        Cplx pp[6], pm[6], psi[6];
+        for (int k : {1, 3, 5}) {
+            pp[k] = phi(k) + conj(phi(14 - k));
+            pm[k] = phi(k) - conj(phi(14 - k));
+        }
+        const Const cs[6][2] = {{}, {sinC(2, 7), cosC(2, 7)}, {}, {sinC(1, 7), cosC(1, 7)}, {}, {sinC(3, 7), cosC(3, 7)}};
+        for (int k : {1, 3, 5}) {
+            Const co = cs[k][0], si = cs[k][1];
+            psi[k] = {pm[k].re * co + pm[k].im * si, pm[k].im * co - pm[k].re * si};
+        }
+        Cplx p7 = phi(7);
+        // Pair j takes k = 7 - 2j; orders listed as k.
+        auto ordK = [](std::array<int, 3> ks) {
+            Ord3 o;
+            for (int i = 0; i < 3; ++i) o[i] = (7 - ks[i]) / 2;
+            return o;
+        };
+        const Ord3 k513 = ordK({5, 1, 3}), k135 = ordK({1, 3, 5}), k315 = ordK({3, 1, 5});
+        const Ord3 cosOrd[4] = {k513, k513, k135, k315};
+        const Ord3 sinOrdP[4] = {{}, k135, k513, k135}, sinOrdS[4] = {{}, k513, k135, k135};
+        for (int which = 0; which < 2; ++which) {
+            Real re[4], im[4];
+            for (int j = 1; j <= 3; ++j) {
+                Cplx v = which == 0 ? pp[7 - 2 * j] : psi[7 - 2 * j];
+                re[j] = v.re;
+                im[j] = v.im;
+            }
+            Real x0 = which == 0 ? p7.re : p7.im;
+            // index and sign of output l' (which = 0) or l'' (which = 1, l'' = 7 for output 0)
+            auto put = [&](int l, Real v) {
+                const int sgn = (l % 2) ? -1 : 1;
+                if (which == 0)
+                    beta[(2 * l) % 14] = sgn < 0 ? -v : v;
+                else
+                    beta[2 * (l == 0 ? 7 : l) - 1] = (l == 0 ? -1 : sgn) < 0 ? -v : v;
+            };
+            put(0, zsum(x0, re, cosOrd[0]));
+            for (int l = 1; l <= 3; ++l) {
+                long e[4] = {0, l, 2L * l, 3L * l};
+                Real K = csum(x0, re, e, cosOrd[l]);
+                Real Ss = ssum(im, e, which == 0 ? sinOrdP[l] : sinOrdS[l]);
+                put(l, K + Ss);
+                put(7 - l, K - Ss);
+            }
+        }
+    }
+    // R7.
+    for (int l = 0; l < 14; ++l) {
+        const int j = static_cast<int>(powMod(15, l, 29));  // 2^-l mod 29
+        if (j <= 14)
+            Y[j] = {alpha[l], beta[l]};
+        else
+            Y[29 - j] = {alpha[l], -beta[l]};
+    }
+    return Y;
+}
+
+// ---------------------------------------------------------------------------
+// Nested inverse step: y[n] = Z0 + sum_{f=1..14} Re(Z[f] w29^(-f n)), Z doubled.
+RVec rader29Inverse(Real Z0, const CVec& Z, const Spec29& S, const Orders& o) {
+    Real al[14], be[14];
+    for (int m = 0; m < 14; ++m) {
+        const int f = static_cast<int>(powMod(2, m, 29));
+        Cplx z = f <= 14 ? Z[f] : conj(Z[29 - f]);
+        al[m] = z.re;
+        be[m] = z.im;
+    }
+    CVec G(15);
+    // RealForward14 on alpha.
+    {
+        Real lam[7], mu[7];
+        for (int j = 0; j < 7; ++j) {
+            lam[j] = al[(2 * j) % 14] + al[(2 * j + 7) % 14];
+            mu[j] = al[(2 * j) % 14] - al[(2 * j + 7) % 14];
+        }
+        CVec L = seven(lam, 2, o, "L7"), Mv = seven(mu, 2, o, "M7");
+        G[0] = L[0];
+        G[4] = L[1];
+        G[8] = L[2];
+        G[12] = L[3];
+        G[14] = Mv[0];
+        G[10] = conj(Mv[1]);
+        G[6] = conj(Mv[2]);
+        G[2] = conj(Mv[3]);
+    }
+    // OddForward14 on beta; G[k] = i K[k] for odd k.
+    {
+        Real e[7], od[7];
+        for (int t = 0; t < 7; ++t) {
+            e[t] = t % 2 ? -be[2 * t] : be[2 * t];
+            od[t] = t % 2 ? -be[2 * t + 1] : be[2 * t + 1];
+        }
+        CVec E7 = seven(e, 1, o, "E7"), O7 = seven(od, 1, o, "O7");
+        CVec K(14);
+        K[7] = {E7[0].re, -O7[0].re};
+        const Const ab[4][2] = {{}, {sinC(3, 7), cosC(3, 7)}, {sinC(1, 7), cosC(1, 7)}, {sinC(2, 7), cosC(2, 7)}};
+        for (int j = 1; j <= 3; ++j) {
+            // w28^(7+2j) = -A - i Bc
+            Const A = ab[j][0], Bc = ab[j][1];
+            Cplx O = O7[j];
+            Cplx Rj = {O.im * Bc - O.re * A, -(O.im * A + O.re * Bc)};
+            K[7 + 2 * j] = E7[j] + Rj;
+            K[7 - 2 * j] = conj(E7[j] - Rj);
+        }
+        for (int k = 1; k <= 13; k += 2) G[k] = mulPlusI(K[k]);
+    }
+    RVec y(29);
+    y[0] = Z0 + G[0].re;
+    CVec H(15);
+    H[0] = realC(Z0 - G[0].re * raderInvM(29));
+    H[14] = realC(-(G[14].re * raderSqrtP(29)));
+    for (int k = 1; k <= 13; ++k) H[k] = prod29(G[k], S, k);
+    // RealInverse28Nested: GT 7x4, the 7-point transforms first.
+    Real T0[7], T2[7];
+    Cplx T1[7];
+    {
+        Real re[4] = {{}, H[4].re, H[8].re, H[12].re}, im[4] = {{}, H[4].im, H[8].im, H[12].im};
+        const long et[4] = {0, 4, 1, 5};
+        T0[0] = zsum(H[0].re, re, ordOf(o, "T0.x0"));
+        for (int j = 1; j <= 3; ++j) {
+            long e[4] = {0, et[1] * j, et[2] * j, et[3] * j};
+            Real K = csum(H[0].re, re, e, ordOf(o, "T0.kc" + std::to_string(j)));
+            Real Ss = ssum(im, e, ordOf(o, "T0.ss" + std::to_string(j)));
+            T0[j] = K - Ss;
+            T0[7 - j] = K + Ss;
+        }
+    }
+    {
+        Real re[4] = {{}, H[2].re, H[6].re, H[10].re}, im[4] = {{}, H[2].im, H[6].im, H[10].im};
+        const long et[4] = {0, 2, 6, 3};
+        Real h14 = H[14].re;
+        T2[0] = sumInOrder({re[1], re[2], re[3], h14});
+        for (int j = 1; j <= 3; ++j) {
+            long e[4] = {0, et[1] * j, et[2] * j, et[3] * j};
+            Ord3 ord = j == 2 ? o132 : o123;
+            Real K = sumInOrder({cosT(re[ord[0]], e[ord[0]]), cosT(re[ord[1]], e[ord[1]]),
+                                 cosT(re[ord[2]], e[ord[2]]), h14});
+            Real Ss = ssum(im, e, o123);
+            T2[j] = K - Ss;
+            T2[7 - j] = K + Ss;
+        }
+    }
+    {
+        Cplx v[7] = {H[7], H[11], conj(H[13]), conj(H[9]), conj(H[5]), conj(H[1]), H[3]};
+        Real sr[4], si[4], dr[4], di[4];
+        for (int t = 1; t <= 3; ++t) {
+            sr[t] = v[t].re + v[7 - t].re;
+            si[t] = v[t].im + v[7 - t].im;
+            dr[t] = v[t].re - v[7 - t].re;
+            di[t] = v[t].im - v[7 - t].im;
+        }
+        T1[0] = {zsum(v[0].re, sr, ordOf(o, "T1.x0re")), zsum(v[0].im, si, ordOf(o, "T1.x0im"))};
+        for (int j = 1; j <= 3; ++j) {
+            long e[4] = {0, 4L * j, 8L * j, 12L * j};
+            const std::string n = std::to_string(j);
+            Cplx K{csum(v[0].re, sr, e, ordOf(o, "T1.kcre" + n)), csum(v[0].im, si, e, ordOf(o, "T1.kcim" + n))};
+            Cplx Ss{ssum(dr, e, ordOf(o, "T1.ssre" + n)), ssum(di, e, ordOf(o, "T1.ssim" + n))};
+            T1[j] = K + mulPlusI(Ss);
+            T1[7 - j] = K + mulMinusI(Ss);
+        }
+    }
+    Real h[28];
+    for (int j = 0; j < 7; ++j) {
+        Real s = T0[j] + T2[j], d = T0[j] - T2[j];
+        h[(4 * j) % 28] = s + T1[j].re;
+        h[(4 * j + 7) % 28] = d + T1[j].im;
+        h[(4 * j + 14) % 28] = s - T1[j].re;
+        h[(4 * j + 21) % 28] = d - T1[j].im;
+    }
+    for (int l = 0; l < 28; ++l) y[powMod(15, l, 29) * 2 % 29] = h[l];
+    return y;
+}
+
+}  // namespace
+
+ZDT_COMPLEX_PLAN(59, "Rader(59), g = 2, as two real pipelines; first inner DFT 58 = GT 2x29 (29 = Rader(29), root "
+                     "w29^2, inner DFT 28 = GT 7x4, second split into real 14 and odd-frequency 14); second inner "
+                     "DFT 58 split by parity into two real inverses of 29 (29 = Rader(29), root w29^-2, inner DFT "
+                     "28 = real 14 and odd-frequency 14 first, GT 7x4 second)",
+                 1908, 2796, 92) {
+    ih::listSpectrum29();
+    literal(raderInvM(59), "0.017241379310344827");
+    literal(raderSqrtP(59), "0.13243354737704496");
+    static const char* const lit[28][2] = {
+        {"0.014845190038075226", "0.2644507481861329"}, {"0.26114224835741606", "0.04426402609688465"},
+        {"0.25083970924567417", "0.08505303139228909"}, {"0.015691052751184386", "0.2644019076085337"},
+        {"0.02305879622432487", "0.26386145948235246"}, {"0.06754835352935287", "0.2561089569283855"},
+        {"0.25249265337152266", "0.08001273571676054"}, {"0.238593595389464", "0.11501162603233116"},
+        {"0.06383237638193809", "0.2570603151186636"},  {"0.11074515450157817", "0.240603592321257"},
+        {"0.21629167322460172", "0.15288063964143453"}, {"0.24939428176067635", "0.08920241088977601"},
+        {"0.11725683642615767", "0.2374982361930323"},  {"0.13329431386769738", "0.22888251085220956"},
+        {"0.2637823463954313", "0.02394684976343933"},  {"0.23880474209212857", "0.11457256668934326"},
+        {"0.21011756140704396", "0.1612612423114406"},  {"0.23429573625085476", "0.12353172004850395"},
+        {"0.2377423799688404", "0.11676103224202658"},  {"0.15410629769252931", "0.21542011720118803"},
+        {"0.12971483875829226", "0.2309299428168255"},  {"0.20555395406945343", "0.1670393661682332"},
+        {"0.0487750221655463", "0.26033742546207705"},  {"0.26473942475012313", "0.008222825940389141"},
+        {"0.23533256479944387", "0.12154489634858227"}, {"0.2214129800967289", "0.14536461098959946"},
+        {"0.25925932295435405", "0.05421421718259892"}, {"0.2507047860557157", "0.0854499159287465"},
+    };
+    for (int k = 1; k <= 28; ++k) {
+        literal(raderRe2(59, 1, k), lit[k - 1][0]);
+        literal(raderIm2(59, 1, k), lit[k - 1][1]);
+    }
+    const Spec29 fwd{2, raderSpectrum(29, 2)}, inv{27, raderSpectrum(29, 27)};
+    // Orders of accumulation of the nested inverse step.
+    const Orders evenOrd = {{"L7.ss2", o132}, {"M7.ss2", o132}, {"E7.kc2", o213}, {"E7.kc3", o312},
+                            {"O7.ss1", o132}, {"T0.ss3", o132}, {"T1.ssre1", o132}, {"T1.kcim2", o213}};
+    const Orders oddU = {{"L7.ss2", o132}, {"L7.ss3", o123}, {"M7.kc1", o312}, {"M7.kc2", o213},
+                         {"M7.ss2", o123}, {"E7.x0", o213}, {"E7.kc2", o123}, {"E7.kc3", o123},
+                         {"O7.kc2", o312}, {"O7.kc3", o213}, {"O7.ss1", o123}, {"T0.kc1", o213},
+                         {"T0.kc3", o312}, {"T0.ss3", o132}, {"T1.ssre1", o132}, {"T1.x0im", o312},
+                         {"T1.kcim2", o213}};
+    const Orders oddV = {{"L7.ss2", o123}, {"L7.ss3", o132}, {"M7.kc1", o123}, {"M7.kc2", o123},
+                         {"M7.ss2", o132}, {"E7.x0", o123}, {"E7.kc2", o312}, {"E7.kc3", o213},
+                         {"O7.kc2", o213}, {"O7.kc3", o123}, {"O7.ss1", o123}, {"T0.kc1", o123},
+                         {"T0.kc3", o123}, {"T0.ss3", o132}, {"T1.ssre1", o132}, {"T1.x0im", o213},
+                         {"T1.kcim2", o312}};
+    const CVec x = inputs();
+    auto B = raderSpectrum(59, 1);
+    RVec E[2], O[2];
+    Real A0[2];
+    for (int s = 0; s < 2; ++s) {
+        RVec a(58);
+        for (int m = 0; m < 58; ++m) {
+            Cplx xm = x[powMod(2, m, 59)];
+            a[m] = s == 0 ? xm.re : xm.im;
+        }
+        const Real s0 = s == 0 ? x[0].re : x[0].im;
+        // First inner transform.
+        RVec tp(29), tm(29);
+        for (int n = 0; n < 29; ++n) {
+            tp[n] = a[2 * n] + a[(2 * n + 29) % 58];
+            tm[n] = a[2 * n] - a[(2 * n + 29) % 58];
+        }
+        CVec Tp = rader29Forward(tp, fwd), Tm = rader29Forward(tm, fwd);
+        CVec A(30);
+        for (int k = 0; k <= 14; ++k) A[2 * k] = Tp[k];
+        A[29] = Tm[0];
+        for (int k = 1; k <= 27; k += 2) A[k] = conj(Tm[(29 - k) / 2]);
+        A0[s] = A[0].re;
+        // Products.
+        Real Ys = s0 - A[0].re * raderInvM(59);
+        Real Ds = A[29].re * raderSqrtP(59);
+        CVec P(29);
+        for (int k = 1; k <= 28; ++k) {
+            const int sig = B[k].re < 0 ? -1 : 1, tau = B[k].im < 0 ? -1 : 1;
+            Const c = raderRe2(59, 1, k), d = raderIm2(59, 1, k);
+            P[k] = {sumFromFirstPositive({scaled(A[k].re, c, sig), scaled(A[k].im, d, -tau)}),
+                    sumFromFirstPositive({scaled(A[k].re, d, tau), scaled(A[k].im, c, sig)})};
+        }
+        CVec ZE(15), ZO(15);
+        for (int f = 1; f <= 14; ++f) {
+            ZE[f] = P[2 * f];
+            Cplx p = P[29 - 2 * f];
+            ZO[f] = s == 0 ? Cplx{p.im, p.re} : Cplx{-p.im, -p.re};
+        }
+        E[s] = rader29Inverse(Ys, ZE, inv, evenOrd);
+        O[s] = rader29Inverse(s == 0 ? -Ds : Ds, ZO, inv, s == 0 ? oddU : oddV);
+    }
+    setOutput(0, {x[0].re + A0[0], x[0].im + A0[1]});
+    for (int n = 0; n < 29; ++n) {
+        const int q = static_cast<int>(powMod(29, n, 59));
+        setOutput(q, {E[0][n] + O[1][n], E[1][n] + O[0][n]});
+        setOutput(59 - q, {E[0][n] - O[1][n], E[1][n] - O[0][n]});
+    }
+}
+
+}  // namespace zdt::gen
