@@ -372,7 +372,7 @@ T* tableOf(uint8_t* base, d4::Off table) {
 // the fraction and pi, rounded to T; within two units in the last place of T
 // and the error of that product.
 template <class T>
-void expectNear1ulp(T got, long double want, const char* what, int i) {
+void expectTableEntry(T got, long double want, const char* what, int i) {
     T w = static_cast<T>(want);
     T ulp = std::nextafter(std::fabs(w), std::numeric_limits<T>::infinity()) - std::fabs(w);
     EXPECT_LE(std::fabs(static_cast<long double>(got) - want), 2.0L * ulp + 2.3e-16L) << what << " " << i;
@@ -395,8 +395,8 @@ void checkTables() {
         T* t = tableOf<T>(s.block, two->table);
         for (int j = 0; j < 8; ++j) {
             long double a = kPi * (2 * cols[j] + 1) / 256.0L;
-            expectNear1ulp(t[2 * j], std::cos(a), "cos", j);
-            expectNear1ulp(t[2 * j + 1], std::sin(a), "sin", j);
+            expectTableEntry(t[2 * j], std::cos(a), "cos", j);
+            expectTableEntry(t[2 * j + 1], std::sin(a), "sin", j);
         }
     }
     {  // N = 1024: radix 32, row 0 begins with the columns 0, 31, 16, 15.
@@ -408,7 +408,7 @@ void checkTables() {
         EXPECT_EQ(one->stageOneKind, 5);
         T* t = tableOf<T>(s.block, two->table);
         const int cols[4] = {0, 31, 16, 15};
-        for (int j = 0; j < 4; ++j) expectNear1ulp(t[2 * j], std::cos(kPi * (2 * cols[j] + 1) / 4096.0L), "cos", j);
+        for (int j = 0; j < 4; ++j) expectTableEntry(t[2 * j], std::cos(kPi * (2 * cols[j] + 1) / 4096.0L), "cos", j);
     }
     {  // N = 4096: one sub-plan 128 : 8 -> 16, its table row 0 is e^(i pi j/128).
         CallerSetup<Api> s(4096);
@@ -428,8 +428,8 @@ void checkTables() {
         EXPECT_EQ(inner->offsetStep, 64);
         T* t = tableOf<T>(s.block, step->table);
         for (int j = 1; j <= 7; ++j) {
-            expectNear1ulp(t[2 * (j - 1)], std::cos(kPi * j / 128.0L), "cos", j);
-            expectNear1ulp(t[2 * (j - 1) + 1], std::sin(kPi * j / 128.0L), "sin", j);
+            expectTableEntry(t[2 * (j - 1)], std::cos(kPi * j / 128.0L), "cos", j);
+            expectTableEntry(t[2 * (j - 1) + 1], std::sin(kPi * j / 128.0L), "sin", j);
         }
         // 56 complex entries: the step table ends where the inner plan begins.
         EXPECT_EQ(reinterpret_cast<uint8_t*>(inner) - reinterpret_cast<uint8_t*>(t), 112 * Api::e);
@@ -444,9 +444,9 @@ void checkTables() {
         T* t = tableOf<T>(s.block, step->table);
         T* b = t + 2 * 3 * 8;
         for (int j = 1; j <= 3; ++j) {
-            expectNear1ulp(t[2 * (j - 1)], std::cos(kPi * j / 64.0L), "A cos", j);
-            expectNear1ulp(b[2 * (j - 1) + 1], std::sin(kPi * j / 256.0L), "B sin", j);
-            expectNear1ulp(b[6 + 2 * (j - 1)], std::cos(kPi * 33 * j / 256.0L), "B cos", j);
+            expectTableEntry(t[2 * (j - 1)], std::cos(kPi * j / 64.0L), "A cos", j);
+            expectTableEntry(b[2 * (j - 1) + 1], std::sin(kPi * j / 256.0L), "B sin", j);
+            expectTableEntry(b[6 + 2 * (j - 1)], std::cos(kPi * 33 * j / 256.0L), "B cos", j);
         }
     }
     {  // N = 131072: two levels; the inner temporary buffer lies before the outer one.
@@ -465,6 +465,64 @@ void checkTables() {
 TEST(DCT4Setup, TableRowsAndPlanFields) {
     checkTables<Api32>();
     checkTables<Api64>();
+}
+
+// ---------------------------------------------------------------------------
+// Each stage on its own: what stage one leaves in the work buffer for two
+// impulses, and what stage two makes of a single value in the work buffer.
+
+template <class Api>
+void checkStages() {
+    using T = typename Api::T;
+    for (int32_t n = 64; n <= 8192; n *= 2) {
+        CallerSetup<Api> s(n);
+        d4::SetupHeader* h = s.header();
+        const int r = h->radix, m = n / (2 * r), sz = n / r;
+        T* work = d4::at<T>(s.block, h->workBuffer);
+        std::vector<T> x(n, T(0)), y(n);
+        // An impulse at 0 is a_0 of transform 0: Z_0[k] = 1 for every k.
+        x[0] = 1;
+        ASSERT_EQ(Api::run(x.data(), y.data(), s.setup), StatusOk);
+        for (int i = 0; i < n; ++i) {
+            bool one = i % (2 * r) == 0;
+            EXPECT_EQ(work[i], one ? T(1) : T(0)) << n << " element " << i;
+        }
+        // An impulse at 2r - 1 is b_0 of transform 0: Z_0[k] = e^(-i pi (2k+1)/s).
+        x[0] = 0;
+        x[2 * r - 1] = 1;
+        ASSERT_EQ(Api::run(x.data(), y.data(), s.setup), StatusOk);
+        const long double tol = Api::e == 4 ? 1e-6L : 1e-15L;
+        for (int k = 0; k < m; ++k) {
+            for (int c = 0; c < r; ++c) {
+                long double re = c ? 0 : std::cos(kPi * (2 * k + 1) / sz);
+                long double im = c ? 0 : -std::sin(kPi * (2 * k + 1) / sz);
+                EXPECT_NEAR(work[c + r * 2 * k], re, tol) << n << " k " << k << " c " << c;
+                EXPECT_NEAR(work[c + r * (2 * k + 1)], im, tol) << n << " k " << k << " c " << c;
+            }
+        }
+        // Stage two of a work buffer holding only Re Z_c[k] = 1.
+        const auto* two = d4::at<d4::StageTwoPlan>(s.block, d4::listGet(s.block, h->stageTwoList, 0));
+        for (auto [c, k] : {std::pair<int, int>{0, 0}, {r - 1, m - 1}, {r / 2 + 1, m / 2}}) {
+            std::vector<T> w(n, T(0));
+            w[c + 2 * r * k] = 1;
+            std::vector<T> out(n, T(-7));
+            d4::stageTwo<T>(s.block, two, w.data(), out.data());
+            for (int i = 0; i < n; ++i) {
+                bool inRow = i % (2 * m) == k || (n - 1 - i) % (2 * m) == k;
+                long double want = 0;
+                if (inRow) {
+                    long long q = (2LL * c + 1) * (2LL * i + 1) % (8LL * n);
+                    want = std::cos(kPi * q / (4.0L * n));
+                }
+                EXPECT_NEAR(out[i], want, tol * 4) << n << " c " << c << " k " << k << " output " << i;
+            }
+        }
+    }
+}
+
+TEST(DCT4Stages, WorkBufferAfterStageOneAndStageTwoOfOneValue) {
+    checkStages<Api32>();
+    checkStages<Api64>();
 }
 
 // ---------------------------------------------------------------------------
