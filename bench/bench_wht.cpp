@@ -112,9 +112,17 @@ void BM_WHTLoop(benchmark::State& state) {
     whtCounters(state, order, start);
 }
 
-BENCHMARK_TEMPLATE(BM_WHT, float)->Name("WHT_32f")->DenseRange(1, 13);
-BENCHMARK_TEMPLATE(BM_WHTLoop, float)->Name("WHTLoop_32f")->DenseRange(1, 13);
-BENCHMARK_TEMPLATE(BM_WHT, double)->Name("WHT_64f")->DenseRange(1, 13);
-BENCHMARK_TEMPLATE(BM_WHTLoop, double)->Name("WHTLoop_64f")->DenseRange(1, 13);
+// Each kernel right beside its loop, so that both see the same machine state.
+const bool kWhtRegistered = [] {
+    for (int order = 1; order <= 13; ++order) {
+        benchmark::RegisterBenchmark("WHT_32f", BM_WHT<float>)->Arg(order);
+        benchmark::RegisterBenchmark("WHTLoop_32f", BM_WHTLoop<float>)->Arg(order);
+    }
+    for (int order = 1; order <= 13; ++order) {
+        benchmark::RegisterBenchmark("WHT_64f", BM_WHT<double>)->Arg(order);
+        benchmark::RegisterBenchmark("WHTLoop_64f", BM_WHTLoop<double>)->Arg(order);
+    }
+    return true;
+}();
 
 }  // namespace
