@@ -163,9 +163,7 @@ constexpr std::array<int, S / 2> representatives(int done) {
     for (int l = 0; l < done; ++l) {
         int R = levels[l];
         std::array<int, S / 2> next{};
-        ZDT_DCT4_UNROLL
         for (int i = 0; i < count; ++i)
-            ZDT_DCT4_UNROLL
             for (int u = 0; u < R; ++u) next[i * R + u] = reps[i] + t * u;
         reps = next;
         count *= R;

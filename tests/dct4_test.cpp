@@ -210,6 +210,20 @@ TEST(DCT4, LongLengthsTwiceAndSampledOutputs) {
     }
 }
 
+// Three levels of sub-plans (2^22 points, single precision): the arena holds
+// what the byte count says, and the transform applied twice gives N/2 times
+// the input.
+TEST(DCT4, ThreeSubPlanLevels) {
+    const int32_t n = 1 << 22;
+    CallerSetup<Api32> s(n);
+    EXPECT_EQ(d4::arenaCursor(s.block), s.bytes - 96 - 3 * 160);
+    auto x = randomFloats(n, 4242);
+    auto z = transform<Api32>(s.setup, transform<Api32>(s.setup, x));
+    std::vector<long double> want(n);
+    for (int32_t i = 0; i < n; ++i) want[i] = x[i] * (n / 2.0L);
+    EXPECT_LT(maxRelativeError(z, want), 2e-5L);
+}
+
 // ---------------------------------------------------------------------------
 // Byte counts.
 
