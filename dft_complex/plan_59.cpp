@@ -23,7 +23,7 @@
 //   the products; a real inverse of length 28, GT 7x4 with the 7-point
 //   transforms first; output l is y[2^(1-l) mod 29].  Its orders of
 //   accumulation differ between the even half and the odd halves of the two
-//   pipelines in fifteen sums (table below).
+//   pipelines in fifteen sums (the three order sets in the plan body).
 #include <map>
 #include <string>
 
