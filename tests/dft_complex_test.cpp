@@ -450,3 +450,52 @@ TEST(ComplexDFT, ManifestFiguresAreTheStatedOnes) {
 }
 
 }  // namespace
+
+namespace {
+
+// The same bits on both builds: a hash of the outputs of every flag for an
+// input built by integer arithmetic, for the lengths whose plans this file's
+// author keeps (the table was taken from the x86-64 build; the 32-bit build,
+// x87 at 53 bits, must reproduce it).
+uint64_t outputHash(const Kernel& k) {
+    std::vector<double> in(2 * static_cast<size_t>(k.n));
+    for (size_t i = 0; i < in.size(); ++i)
+        in[i] = static_cast<double>(static_cast<int64_t>((i * 2654435761u + 12345u) % 1048576u) - 524288) / 524288.0;
+    uint64_t h = 1469598103934665603ull;
+    for (int flag : zdt::test::kFlags)
+        for (unsigned char b : bytesOf(k, run(k, in, flag).out)) h = (h ^ b) * 1099511628211ull;
+    return h;
+}
+
+TEST(ComplexDFT, BothBuildsGiveTheSameBits) {
+    struct Row { int n; uint64_t fwd32, fwd64, inv32, inv64; };
+    const Row rows[] = {
+#include "complex_hashes_a.inc"
+    };
+    auto ks = complexKernels();
+    for (const auto& r : rows) {
+        const uint64_t want[4] = {r.fwd32, r.fwd64, r.inv32, r.inv64};
+        int idx = 0;
+        for (bool inverse : {false, true})
+            for (bool single : {true, false}) {
+                const Kernel* k = findKernel(ks, r.n, inverse, single);
+                ASSERT_NE(k, nullptr) << r.n;
+                EXPECT_EQ(outputHash(*k), want[idx]) << k->name();
+                ++idx;
+            }
+    }
+}
+
+// Prints the rows of the table above (run with --gtest_also_run_disabled_tests).
+TEST(ComplexDFT, DISABLED_PrintHashes) {
+    auto ks = complexKernels();
+    for (int n : {2, 3, 4, 5, 6, 7, 8, 9, 16, 25, 27}) {
+        std::printf("{%d", n);
+        for (bool inverse : {false, true})
+            for (bool single : {true, false})
+                std::printf(", 0x%016llxull", static_cast<unsigned long long>(outputHash(*findKernel(ks, n, inverse, single))));
+        std::printf("},\n");
+    }
+}
+
+}  // namespace
