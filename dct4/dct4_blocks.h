@@ -25,8 +25,10 @@
 // Loops of a fixed small trip count, written out by the compiler.
 #if defined(__GNUC__) && !defined(__clang__)
 #define ZDT_DCT4_UNROLL _Pragma("GCC unroll 64")
+#define ZDT_DCT4_UNROLL4 _Pragma("GCC unroll 4")
 #else
 #define ZDT_DCT4_UNROLL
+#define ZDT_DCT4_UNROLL4
 #endif
 
 namespace zdt::dct4 {

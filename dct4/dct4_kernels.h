@@ -326,7 +326,6 @@ void subTwiddleStepR(uint8_t* base, const RadixStepPlan* p, const Elem<V>* temp,
     E* o = out + column;
     for (int k1 = 0; k1 < mp; k1 += W) {
         Cx<V> y[r];
-        ZDT_DCT4_UNROLL
         for (int j = 0; j < r; ++j)
             y[j] = {gather<V>(temp + j + r * 2 * k1, 2 * r), gather<V>(temp + j + r * (2 * k1 + 1), 2 * r)};
         if constexpr (r == 8) {
@@ -336,12 +335,10 @@ void subTwiddleStepR(uint8_t* base, const RadixStepPlan* p, const Elem<V>* temp,
             ZDT_DCT4_UNROLL
             for (int a = 1; a < 8; ++a) v[a] = twiddle(y[a], rowA + 2 * (a - 1), 14);
             dft8(v, dd);
-            ZDT_DCT4_UNROLL
             for (int u = 0; u < 8; ++u) storeFolded(o, d, s, k1 + sp * u, dd[u]);
         } else if constexpr (r == 16) {
             const E* rowA = table + 6 * k1;
             Cx<V> w[4][4];
-            ZDT_DCT4_UNROLL
             for (int g = 0; g < 4; ++g) {
                 Cx<V> v[4];
                 v[0] = y[g];
@@ -350,7 +347,6 @@ void subTwiddleStepR(uint8_t* base, const RadixStepPlan* p, const Elem<V>* temp,
                 dft4(v, w[g]);
             }
             const E* blockB = table + 6 * mp;
-            ZDT_DCT4_UNROLL
             for (int u = 0; u < 4; ++u) {
                 const E* rowB = blockB + 6 * (4 * k1 + u);
                 Cx<V> v[4], dd[4];
@@ -364,7 +360,6 @@ void subTwiddleStepR(uint8_t* base, const RadixStepPlan* p, const Elem<V>* temp,
         } else {
             const E* rowA = table + 14 * k1;
             Cx<V> w[4][8];
-            ZDT_DCT4_UNROLL
             for (int g = 0; g < 4; ++g) {
                 Cx<V> v[8];
                 v[0] = y[g];
@@ -373,7 +368,6 @@ void subTwiddleStepR(uint8_t* base, const RadixStepPlan* p, const Elem<V>* temp,
                 dft8(v, w[g]);
             }
             const E* blockB = table + 14 * mp;
-            ZDT_DCT4_UNROLL
             for (int u = 0; u < 8; ++u) {
                 const E* rowB = blockB + 6 * (8 * k1 + u);
                 Cx<V> v[4], dd[4];
@@ -451,6 +445,13 @@ void stageOne(uint8_t* base, const StageOnePlan* p, const T* x, T* work) {
 // Stage two.
 
 template <int R>
+constexpr std::array<int, R> bitReversal() {
+    std::array<int, R> rev{};
+    for (int t = 0; t < R; ++t) rev[t] = reverseBits(t, log2Const(R));
+    return rev;
+}
+
+template <int R>
 constexpr std::array<int, R> stageTwoColumns() {
     std::array<int, R> sigma{};
     ZDT_DCT4_UNROLL
@@ -465,13 +466,15 @@ constexpr std::array<int, R> stageTwoColumns() {
 // Rows k .. k+W-1 side by side, lane i holding row k + i.
 template <class V, int R>
 void stageTwoRows(const Elem<V>* work, const Elem<V>* table, Elem<V>* y, int m, int n) {
-    constexpr auto sigma = stageTwoColumns<R>();
-    constexpr int bits = log2Const(R);
+    static constexpr auto sigma = stageTwoColumns<R>();
+    static constexpr auto reversed = bitReversal<R>();
     constexpr int W = LaneOf<V>::W;
     for (int k = 0; k < m; k += W) {
         Cx<V> v[R];
         const Elem<V>* row = table + 2 * R * k;
-        ZDT_DCT4_UNROLL
+        // The twiddles come from the table: a short loop keeps the row's code
+        // compact.
+        ZDT_DCT4_UNROLL4
         for (int j = 0; j < R; ++j) {
             int c = sigma[j];
             V a = gather<V>(work + c + 2 * R * k, 2 * R);
@@ -485,9 +488,9 @@ void stageTwoRows(const Elem<V>* work, const Elem<V>* table, Elem<V>* y, int m, 
             conjugatePairSplit4<V, 32>(v, leaf);
         else
             conjugatePairSplit<V, R>(v, leaf);
-        ZDT_DCT4_UNROLL
+        ZDT_DCT4_UNROLL4
         for (int t = 0; t < R; ++t) {
-            int pos = 2 * m * reverseBits(t, bits) + k;
+            int pos = 2 * m * reversed[t] + k;
             store<V>(y + pos, leaf[t].re);
             storeReversed<V>(y + n - 1 - pos, leaf[t].im);
         }
