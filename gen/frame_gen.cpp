@@ -123,8 +123,11 @@ std::string lengthEntries(const std::vector<Export>& exports) {
         std::string params = parameterList(fixed);
         std::string tableType = "Kernel_" + e.name;
         o << "typedef Status(ZDTK_CALL* " << tableType << ")(" << params << ");\n";
-        o << "Status ZDTK_CALL unbuilt_" << e.name << "(" << params << ") {\n"
-          << "    (void)source; (void)destination; (void)flag;\n    return StatusBadLength;\n}\n";
+        bool complete = true;
+        for (int n = 2; n <= 64; ++n) complete = complete && kernelBuilt(e.family, n);
+        if (!complete)
+            o << "Status ZDTK_CALL unbuilt_" << e.name << "(" << params << ") {\n"
+              << "    (void)source; (void)destination; (void)flag;\n    return StatusBadLength;\n}\n";
         o << "const " << tableType << " table_" << e.name << "[63] = {\n";
         for (int n = 2; n <= 64; ++n) {
             if (kernelBuilt(e.family, n))

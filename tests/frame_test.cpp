@@ -30,7 +30,9 @@ TEST(ExportTable, CountsAndOrder) {
     std::map<Family, int> perFamily;
     for (size_t i = 0; i < all.size(); ++i) {
         EXPECT_EQ(all[i].ordinal, static_cast<int>(i) + 1);
-        if (i) EXPECT_LT(std::strcmp(all[i - 1].name.c_str(), all[i].name.c_str()), 0) << all[i].name;
+        if (i) {
+            EXPECT_LT(std::strcmp(all[i - 1].name.c_str(), all[i].name.c_str()), 0) << all[i].name;
+        }
         ++perFamily[all[i].family];
     }
     for (Family f : {Family::DFTFwd_CToC, Family::DFTFwd_RToCCS, Family::DFTFwd_RToPack, Family::DFTFwd_RToPerm,
@@ -198,7 +200,9 @@ TEST(Dispatch, EveryNameResolvesToOneIndirectJump) {
 
 TEST(Dispatch, NothingBeyondTheBuiltExportsIsExported) {
     for (const auto& e : zdt::allExports())
-        if (!zdt::test::findExport(e.name)) EXPECT_EQ(byName(e.name.c_str()), nullptr) << e.name;
+        if (!zdt::test::findExport(e.name)) {
+            EXPECT_EQ(byName(e.name.c_str()), nullptr) << e.name;
+        }
 }
 
 #if defined(_WIN32)
