@@ -256,7 +256,9 @@ TEST(Dispatch, CalleeRemovesItsArguments) {
         int32_t status = 0;
         int32_t moved = stackMoveAcrossCall(byName(e.name), zeros, e.argBytes / 4, &status);
         EXPECT_EQ(moved, 0) << e.name;
-        if (e.family != Family::Version) EXPECT_LT(status, 0) << e.name;
+        if (e.family != Family::Version) {
+            EXPECT_LT(status, 0) << e.name;
+        }
     }
 }
 
