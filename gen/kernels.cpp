@@ -17,6 +17,7 @@
 
 #include "kernels.h"
 #include "plan.h"
+#include "real_fwd.h"
 
 namespace zdt::gen {
 
@@ -749,6 +750,8 @@ PlanCheck checkPlan(const PlanEntry& entry) {
 }
 
 bool kernelBuilt(Family family, int length) {
+    if (family == Family::DFTFwd_RToCCS || family == Family::DFTFwd_RToPack || family == Family::DFTFwd_RToPerm)
+        return realFwdPlanExists(length);
     if (family != Family::DFTFwd_CToC && family != Family::DFTInv_CToC) return false;
     return findPlan(length) != nullptr;
 }
@@ -782,6 +785,7 @@ bool writeKernels(const std::string& outdir) {
                      << a.counted.constants << "\n";
         ok = writeFile(path, emitKernel(a, *e)) && ok;
     }
+    ok = writeRealFwdKernels(outdir, manifest) && ok;
     ok = writeFile(outdir + "/manifest.txt", manifest.str()) && ok;
     return ok;
 }
