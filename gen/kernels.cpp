@@ -18,6 +18,7 @@
 #include "kernels.h"
 #include "plan.h"
 #include "real_fwd.h"
+#include "real_inv.h"
 
 namespace zdt::gen {
 
@@ -752,6 +753,8 @@ PlanCheck checkPlan(const PlanEntry& entry) {
 bool kernelBuilt(Family family, int length) {
     if (family == Family::DFTFwd_RToCCS || family == Family::DFTFwd_RToPack || family == Family::DFTFwd_RToPerm)
         return realFwdPlanExists(length);
+    if (family == Family::DFTInv_CCSToR || family == Family::DFTInv_PackToR || family == Family::DFTInv_PermToR)
+        return realInvBuilt(length);
     if (family != Family::DFTFwd_CToC && family != Family::DFTInv_CToC) return false;
     return findPlan(length) != nullptr;
 }
@@ -786,6 +789,7 @@ bool writeKernels(const std::string& outdir) {
         ok = writeFile(path, emitKernel(a, *e)) && ok;
     }
     ok = writeRealFwdKernels(outdir, manifest) && ok;
+    ok = writeRealInvKernels(outdir, manifest) && ok;
     ok = writeFile(outdir + "/manifest.txt", manifest.str()) && ok;
     return ok;
 }

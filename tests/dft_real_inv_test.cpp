@@ -1,0 +1,391 @@
+// The real inverse DFT kernels (CCS, Pack and Perm layouts): every built
+// kernel and flag against the long-double real inverse; the unread CCS zeros;
+// the bit equalities between layouts, flags and precisions that hold by
+// construction; exact values of the small lengths; a round trip through the
+// real forward kernels where they exist; the plan figures against the
+// generator's manifest.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <map>
+#include <sstream>
+#include <tuple>
+
+#include "harness.h"
+
+#if defined(_WIN32)
+#include <windows.h>
+#else
+#include <dlfcn.h>
+#endif
+
+using zdt::Family;
+using zdt::test::cld;
+
+namespace {
+
+using Fixed = Status(ZDTK_CALL*)(const void*, void*, int32_t);
+
+Fixed resolve(const std::string& name) {
+    if (!zdt::test::findExport(name)) return nullptr;
+#if defined(_WIN32)
+    return reinterpret_cast<Fixed>(GetProcAddress(GetModuleHandleA("zdtkrnvq-7.0.dll"), name.c_str()));
+#else
+    static void* h = dlopen("libzdtkrnvq.so", RTLD_NOW | RTLD_NOLOAD);
+    return reinterpret_cast<Fixed>(dlsym(h, name.c_str()));
+#endif
+}
+
+enum Layout { CCS, Pack, Perm };
+const char* kLayoutName[] = {"CCS", "Pack", "Perm"};
+const int kFlags[] = {ScaleForward, ScaleInverse, ScaleSymmetric, ScaleNone};
+
+std::string inverseName(Layout l, int n, bool single) {
+    return std::string("zdtkDFTInv_") + kLayoutName[l] + "ToR_" + std::to_string(n) + (single ? "_32f" : "_64f");
+}
+std::string forwardName(Layout l, int n, bool single) {
+    return std::string("zdtkDFTFwd_RTo") + kLayoutName[l] + "_" + std::to_string(n) + (single ? "_32f" : "_64f");
+}
+
+// The lengths whose real inverse kernels this build has.
+std::vector<int> builtLengths() {
+    std::vector<int> out;
+    for (const auto& e : zdt::test::builtExports())
+        if (e.family == Family::DFTInv_CCSToR && e.length != 0 && !e.single) out.push_back(e.length);
+    return out;
+}
+
+size_t sourceCount(Layout l, int n) { return l == CCS ? 2 * (n / 2 + 1) : static_cast<size_t>(n); }
+
+// Element index of Re k (part 0) or Im k (part 1) in a layout; -1 where the
+// layout holds no such value.
+int elementOf(Layout l, int n, int k, int part) {
+    bool unpaired = k == 0 || 2 * k == n;
+    if (l == CCS) return 2 * k + part;
+    if (unpaired && part) return -1;
+    if (l == Perm && n % 2 == 0) {
+        if (k == 0) return 0;
+        if (2 * k == n) return 1;
+        return 2 * k + part;
+    }
+    if (k == 0) return 0;
+    if (2 * k == n) return n - 1;
+    return 2 * k - 1 + part;
+}
+
+// A half spectrum (Im 0 and Im N/2 zero) laid out in a layout, of type T.
+template <class T>
+std::vector<T> layoutArray(Layout l, int n, const std::vector<T>& re, const std::vector<T>& im) {
+    std::vector<T> a(sourceCount(l, n), T(0));
+    for (int k = 0; 2 * k <= n; ++k) {
+        a[elementOf(l, n, k, 0)] = re[k];
+        int e = elementOf(l, n, k, 1);
+        if (e >= 0) a[e] = im[k];
+    }
+    return a;
+}
+
+template <class T>
+std::vector<T> call(const std::string& name, const std::vector<T>& src, int n, int flag) {
+    Fixed fn = resolve(name);
+    EXPECT_NE(fn, nullptr) << name;
+    std::vector<T> dst(n, T(-7));
+    if (fn) {
+        EXPECT_EQ(fn(src.data(), dst.data(), flag), StatusOk) << name << " flag " << flag;
+    }
+    return dst;
+}
+
+template <class T>
+void randomSpectrum(int n, unsigned seed, std::vector<T>& re, std::vector<T>& im) {
+    auto v = zdt::test::randomReals(static_cast<size_t>(n) + 2, seed);
+    re.assign(n / 2 + 1, T(0));
+    im.assign(n / 2 + 1, T(0));
+    for (int k = 0; 2 * k <= n; ++k) {
+        re[k] = static_cast<T>(v[2 * k]);
+        if (k > 0 && 2 * k < n) im[k] = static_cast<T>(v[2 * k + 1]);
+    }
+}
+
+template <class T>
+void checkAgainstReference(int n) {
+    const bool single = sizeof(T) == 4;
+    std::vector<T> re, im;
+    randomSpectrum(n, 1000u + static_cast<unsigned>(n), re, im);
+    std::vector<cld> half(n / 2 + 1);
+    for (int k = 0; 2 * k <= n; ++k) half[k] = cld(re[k], im[k]);
+    const auto ref = zdt::test::referenceRealInverse(half, static_cast<size_t>(n));
+    const long double tol = single ? 2e-6L : 1e-14L;
+    for (Layout l : {CCS, Pack, Perm})
+        for (int flag : kFlags) {
+            const std::string name = inverseName(l, n, single);
+            auto got = call(name, layoutArray(l, n, re, im), n, flag);
+            long double s = zdt::test::scaleOf(zdt::test::ScaleTable::Inverse, flag, n);
+            std::vector<long double> want(ref);
+            for (auto& w : want) w *= s;
+            EXPECT_LT(zdt::test::maxRelativeError(got, want), tol) << name << " flag " << flag;
+        }
+}
+
+TEST(RealInverse, EveryKernelAndFlagAgainstTheReference) {
+    ASSERT_FALSE(builtLengths().empty());
+    for (int n : builtLengths()) {
+        checkAgainstReference<double>(n);
+        checkAgainstReference<float>(n);
+    }
+}
+
+// Im 0 and (even N) Im N/2 of a CCS array are never read.
+TEST(RealInverse, CcsZerosAreNotRead) {
+    for (int n : builtLengths()) {
+        std::vector<double> re, im;
+        randomSpectrum(n, 77u + static_cast<unsigned>(n), re, im);
+        auto clean = layoutArray(CCS, n, re, im);
+        auto dirty = clean;
+        dirty[1] = std::numeric_limits<double>::quiet_NaN();
+        if (n % 2 == 0) dirty[n + 1] = 1e300;
+        for (int flag : kFlags)
+            EXPECT_TRUE(zdt::test::bitsEqual(call(inverseName(CCS, n, false), clean, n, flag),
+                                             call(inverseName(CCS, n, false), dirty, n, flag)))
+                << n << " flag " << flag;
+        std::vector<float> cf(clean.begin(), clean.end()), df(dirty.begin(), dirty.end());
+        EXPECT_TRUE(zdt::test::bitsEqual(call(inverseName(CCS, n, true), cf, n, ScaleNone),
+                                         call(inverseName(CCS, n, true), df, n, ScaleNone)))
+            << n;
+    }
+}
+
+// The double-precision kernels of the three layouts perform the same
+// operations (apart from the layout of its own at lengths 7, 20, 40, 49, 50),
+// so the same spectrum gives the same bits; at length 2 and odd lengths the
+// Pack and Perm kernels are one computation in both precisions.
+TEST(RealInverse, LayoutsGiveTheSameBits) {
+    for (int n : builtLengths()) {
+        std::vector<double> re, im;
+        randomSpectrum(n, 31u + static_cast<unsigned>(n), re, im);
+        for (int flag : kFlags) {
+            auto ccs = call(inverseName(CCS, n, false), layoutArray(CCS, n, re, im), n, flag);
+            auto pack = call(inverseName(Pack, n, false), layoutArray(Pack, n, re, im), n, flag);
+            auto perm = call(inverseName(Perm, n, false), layoutArray(Perm, n, re, im), n, flag);
+            const bool packPerm = zdt::test::bitsEqual(pack, perm), ccsPerm = zdt::test::bitsEqual(ccs, perm),
+                       ccsPack = zdt::test::bitsEqual(ccs, pack);
+            if (n == 7) {
+                // The CCS kernel accumulates in its own order; Pack and Perm agree.
+                EXPECT_TRUE(packPerm) << n << " flag " << flag;
+                EXPECT_LT(zdt::test::maxRelativeError(ccs, perm), 1e-15L);
+            } else if (n == 20) {
+                // The Pack kernel associates two sums in its own order.
+                EXPECT_TRUE(ccsPerm) << n << " flag " << flag;
+                EXPECT_LT(zdt::test::maxRelativeError(pack, perm), 1e-15L);
+            } else if (n == 40 || n == 49 || n == 50) {
+                // One layout of its own: the other two agree.
+                EXPECT_TRUE(packPerm || ccsPerm || ccsPack) << n << " flag " << flag;
+            } else {
+                EXPECT_TRUE(packPerm) << n << " Pack/Perm flag " << flag;
+                EXPECT_TRUE(ccsPerm) << n << " CCS/Perm flag " << flag;
+            }
+        }
+        if (n == 2 || n % 2) {
+            std::vector<float> rf(re.begin(), re.end()), imf(im.begin(), im.end());
+            auto a = layoutArray(Pack, n, rf, imf);
+            EXPECT_TRUE(zdt::test::bitsEqual(call(inverseName(Pack, n, true), a, n, ScaleInverse),
+                                             call(inverseName(Perm, n, true), a, n, ScaleInverse)))
+                << n;
+        }
+    }
+}
+
+// Flags 1 and 8 give the same bits; in double precision, flags 2 and 4 are the
+// flag-8 result multiplied by the stored 1/N and 1.0 / sqrt(N).
+TEST(RealInverse, FlagsScaleAsTheirLastMultiplication) {
+    for (int n : builtLengths())
+        for (Layout l : {CCS, Pack, Perm}) {
+            std::vector<double> re, im;
+            randomSpectrum(n, 5u + static_cast<unsigned>(n), re, im);
+            auto src = layoutArray(l, n, re, im);
+            const std::string name = inverseName(l, n, false);
+            auto none = call(name, src, n, ScaleNone);
+            EXPECT_TRUE(zdt::test::bitsEqual(none, call(name, src, n, ScaleForward))) << name;
+            std::vector<double> byN(none), bySqrt(none);
+            const double invN = 1.0 / n, invSqrt = 1.0 / std::sqrt(static_cast<double>(n));
+            for (auto& v : byN) v *= invN;
+            for (auto& v : bySqrt) v *= invSqrt;
+            EXPECT_TRUE(zdt::test::bitsEqual(byN, call(name, src, n, ScaleInverse))) << name;
+            EXPECT_TRUE(zdt::test::bitsEqual(bySqrt, call(name, src, n, ScaleSymmetric))) << name;
+            std::vector<float> rf(re.begin(), re.end()), imf(im.begin(), im.end());
+            auto srcf = layoutArray(l, n, rf, imf);
+            EXPECT_TRUE(zdt::test::bitsEqual(call(inverseName(l, n, true), srcf, n, ScaleNone),
+                                             call(inverseName(l, n, true), srcf, n, ScaleForward)))
+                << name;
+        }
+}
+
+// Exact outputs: single spectrum values (Re 0 never doubled, a paired value
+// doubled once, Re N/2 alternating) and the worked values of the small lengths.
+struct ExactCase {
+    int n;
+    int k, part;  // the one nonzero spectrum value (value 1), or k = -1: Re 0 = 3, Re 1 = 1
+    int flag;
+    std::vector<double> want;
+};
+
+TEST(RealInverse, ExactValues) {
+    const double r3 = 1.7320508075688772, h2 = 0.7071067811865475;
+    const double c1_5 = 0.30901699437494745, c2_5 = 0.8090169943749475;
+    const double s1_7 = 0.7818314824680298, s2_7 = 0.9749279121818236, s3_7 = 0.4338837391175581;
+    const std::vector<ExactCase> cases = {
+        {2, -1, 0, ScaleNone, {4, 2}},
+        {2, -1, 0, ScaleForward, {4, 2}},
+        {2, -1, 0, ScaleInverse, {2, 1}},
+        {2, -1, 0, ScaleSymmetric, {4 * h2, 2 * h2}},
+        {3, 1, 0, ScaleNone, {2, -1, -1}},
+        {3, 1, 1, ScaleNone, {0, -r3, r3}},
+        {4, 1, 0, ScaleNone, {2, 0, -2, 0}},
+        {4, 1, 1, ScaleNone, {0, -2, 0, 2}},
+        {4, 2, 0, ScaleInverse, {0.25, -0.25, 0.25, -0.25}},
+        {5, 1, 0, ScaleNone, {2, 2 * c1_5, -2 * c2_5, -2 * c2_5, 2 * c1_5}},
+        {7, 2, 1, ScaleNone, {0, -2 * s2_7, 2 * s3_7, 2 * s1_7, -2 * s1_7, -2 * s3_7, 2 * s2_7}},
+        {8, 4, 0, ScaleNone, {1, -1, 1, -1, 1, -1, 1, -1}},
+        {8, 2, 1, ScaleNone, {0, -2, 0, 2, 0, -2, 0, 2}},
+        {8, 0, 0, ScaleInverse, {0.125, 0.125, 0.125, 0.125, 0.125, 0.125, 0.125, 0.125}},
+        {16, 8, 0, ScaleNone, {1, -1, 1, -1, 1, -1, 1, -1, 1, -1, 1, -1, 1, -1, 1, -1}},
+        {16, 4, 0, ScaleNone, {2, 0, -2, 0, 2, 0, -2, 0, 2, 0, -2, 0, 2, 0, -2, 0}},
+    };
+    const auto built = builtLengths();
+    for (const auto& c : cases) {
+        if (std::find(built.begin(), built.end(), c.n) == built.end()) continue;
+        std::vector<double> re(c.n / 2 + 1, 0.0), im(c.n / 2 + 1, 0.0);
+        if (c.k < 0) {
+            re[0] = 3;
+            re[1] = 1;
+        } else {
+            (c.part ? im : re)[c.k] = 1;
+        }
+        for (Layout l : {CCS, Pack, Perm}) {
+            auto got = call(inverseName(l, c.n, false), layoutArray(l, c.n, re, im), c.n, c.flag);
+            EXPECT_TRUE(zdt::test::bitsEqual(got, c.want)) << inverseName(l, c.n, false) << " case k=" << c.k;
+        }
+    }
+    // Only Re 0 = c gives c * s everywhere; Re N/2 = c gives (-1)^n c s.
+    for (int n : built)
+        for (Layout l : {CCS, Pack, Perm}) {
+            std::vector<double> re(n / 2 + 1, 0.0), im(n / 2 + 1, 0.0);
+            re[0] = 0.75;
+            auto got = call(inverseName(l, n, false), layoutArray(l, n, re, im), n, ScaleNone);
+            EXPECT_TRUE(zdt::test::bitsEqual(got, std::vector<double>(n, 0.75))) << inverseName(l, n, false);
+            if (n % 2) continue;
+            re[0] = 0;
+            re[n / 2] = 0.75;
+            got = call(inverseName(l, n, false), layoutArray(l, n, re, im), n, ScaleNone);
+            std::vector<double> alt(n);
+            for (int j = 0; j < n; ++j) alt[j] = j % 2 ? -0.75 : 0.75;
+            EXPECT_TRUE(zdt::test::bitsEqual(got, alt)) << inverseName(l, n, false);
+        }
+}
+
+// The length-8 kernels give exact integers at the even outputs for small
+// integer spectra (only the odd outputs involve sqrt(1/2)); length 4 is exact
+// throughout.
+TEST(RealInverse, SmallIntegersStayExact) {
+    const auto built = builtLengths();
+    for (int n : {4, 8}) {
+        if (std::find(built.begin(), built.end(), n) == built.end()) continue;
+        std::vector<double> re = {3, -2, 5, 1, 4}, im = {0, 7, -3, 2, 0};
+        re.resize(n / 2 + 1);
+        im.resize(n / 2 + 1);
+        im[n / 2] = 0;
+        std::vector<long double> want(n);
+        for (int j = 0; j < n; ++j) {
+            long double acc = re[0] + (j % 2 ? -re[n / 2] : re[n / 2]);
+            for (int k = 1; 2 * k < n; ++k) {
+                cld w = zdt::test::rootOfUnity(static_cast<long long>(j) * k, n, +1);
+                acc += 2 * (re[k] * w.real() - im[k] * w.imag());
+            }
+            want[j] = std::round(acc);
+        }
+        for (Layout l : {CCS, Pack, Perm}) {
+            auto got = call(inverseName(l, n, false), layoutArray(l, n, re, im), n, ScaleNone);
+            for (int j = 0; j < n; j += (n == 8 ? 2 : 1)) EXPECT_EQ(got[j], static_cast<double>(want[j])) << n << " " << j;
+        }
+    }
+}
+
+// A forward real transform followed by the inverse with the same flag 1, 2 or
+// 4 restores the samples, for every length where both families are built.
+template <class T>
+void roundTrip(int n) {
+    const bool single = sizeof(T) == 4;
+    auto v = zdt::test::randomReals(static_cast<size_t>(n), 4242u + static_cast<unsigned>(n));
+    std::vector<T> x(v.begin(), v.end());
+    for (Layout l : {CCS, Pack, Perm}) {
+        if (!resolve(forwardName(l, n, single))) continue;
+        for (int flag : {ScaleForward, ScaleInverse, ScaleSymmetric}) {
+            Fixed fwd = resolve(forwardName(l, n, single));
+            std::vector<T> spec(sourceCount(l, n), T(0));
+            ASSERT_EQ(fwd(x.data(), spec.data(), flag), StatusOk);
+            auto back = call(inverseName(l, n, single), spec, n, flag);
+            std::vector<long double> want(x.begin(), x.end());
+            EXPECT_LT(zdt::test::maxRelativeError(back, want), single ? 5e-6L : 2e-14L)
+                << forwardName(l, n, single) << " flag " << flag;
+        }
+    }
+}
+
+TEST(RealInverse, RoundTripWithTheForwardKernels) {
+    for (int n : builtLengths()) {
+        roundTrip<double>(n);
+        roundTrip<float>(n);
+    }
+}
+
+// Figures of every built length against the manifest, from the rows copied
+// from the plan table.
+struct FigureRow {
+    int n, multiplications, additions, constants, doublings;
+};
+const FigureRow kFigures[] = {
+#include "real_inv_figures_a.inc"
+#if __has_include("real_inv_figures_b.inc")
+#include "real_inv_figures_b.inc"
+#endif
+};
+
+TEST(RealInverse, FiguresMatchThePlanTable) {
+    std::ifstream in(ZDT_MANIFEST);
+    ASSERT_TRUE(in) << ZDT_MANIFEST;
+    std::map<std::pair<std::string, int>, std::tuple<int, int, int, int>> manifest;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream ls(line);
+        std::string fam;
+        int n, m, a, c, d;
+        if (ls >> fam >> n >> m >> a >> c >> d) manifest[{fam, n}] = {m, a, c, d};
+    }
+    std::map<int, FigureRow> stated;
+    for (const auto& r : kFigures) {
+        EXPECT_EQ(stated.count(r.n), 0u) << "two rows for length " << r.n;
+        stated[r.n] = r;
+    }
+    for (int n : builtLengths()) {
+        auto st = stated.find(n);
+        ASSERT_NE(st, stated.end()) << "no stated figures for length " << n;
+        for (const char* fam : {"DFTInv_CCSToR", "DFTInv_PackToR", "DFTInv_PermToR"}) {
+            auto it = manifest.find({fam, n});
+            ASSERT_NE(it, manifest.end()) << fam << " " << n << " has no manifest line";
+            EXPECT_EQ(std::get<0>(it->second), st->second.multiplications) << fam << " " << n;
+            EXPECT_EQ(std::get<1>(it->second), st->second.additions) << fam << " " << n;
+            EXPECT_EQ(std::get<2>(it->second), st->second.constants) << fam << " " << n;
+            EXPECT_EQ(std::get<3>(it->second), st->second.doublings) << fam << " " << n;
+        }
+    }
+    for (const auto& [n, row] : stated)
+        for (bool single : {false, true})
+            for (Layout l : {CCS, Pack, Perm})
+                EXPECT_NE(zdt::test::findExport(inverseName(l, n, single)), nullptr) << "length " << n << " not built";
+}
+
+}  // namespace
