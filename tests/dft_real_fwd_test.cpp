@@ -386,6 +386,14 @@ TEST(RealForwardDFT, WorkedValues) {
             for (size_t i = 0; i < c.want.size(); ++i)
                 EXPECT_EQ(r.out[i], asElement(c.want[i], single)) << k->name << " element " << i;
         }
+    // The scale constants of length 2 under flag 4: 1.0 / sqrt(2.0) in double
+    // (one unit below the double nearest 1/sqrt(2)), the nearest float.
+    for (bool single : {false, true})
+        if (const Kernel* k = findKernel(ks, 2, CCS, single)) {
+            Outcome r = run(*k, {1, 0}, ScaleSymmetric);
+            EXPECT_EQ(r.out[0], single ? double(0.70710677f) : 0.7071067811865475) << k->name;
+            EXPECT_EQ(r.out[2], single ? double(0.70710677f) : 0.7071067811865475) << k->name;
+        }
     // N = 3 with flag 1: 2, 0, -0.5 and s3/3 (the product of the stored s3
     // and the stored 1/3, rounded once).
     if (const Kernel* k = findKernel(ks, 3, CCS, false)) {
