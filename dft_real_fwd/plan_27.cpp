@@ -1,0 +1,29 @@
+// Length 27: CooleyTukeyStep 9 x 3, real form.  The classes x[c + 3 m], c = 0, 1, 2,
+// through the real 9-point CooleyTukeyStep 3 x 3 (outputs 0..4); general
+// twiddles w27^(c k1) for c = 1, 2, k1 = 1..4; column 0 through the real and
+// columns 1..4 through the complex 3-point DirectPrimeDFT.  Outputs: column 0:
+// X0, X9; column k1: X[k1], X[k1 + 9], conj X[k1 + 18] = X[9 - k1].
+#include "b_helpers.h"
+
+namespace zdt::gen {
+
+ZDT_REAL_FWD_PLAN(27, "CooleyTukeyStep 9x3 (9 = CooleyTukeyStep 3x3)", 110, 164, 14) {
+    using namespace b;
+    list3();
+    literal(cosC(1, 9), "0.766044443118978");
+    literal(sinC(1, 9), "0.6427876096865394");
+    literal(cosC(2, 9), "0.17364817766693036");
+    literal(sinC(2, 9), "0.984807753012208");
+    literal(cosC(1, 27), "0.9730448705798238");
+    literal(sinC(1, 27), "0.23061587074244017");
+    literal(cosC(2, 27), "0.8936326403234123");
+    literal(sinC(2, 27), "0.44879918020046217");
+    literal(cosC(4, 27), "0.5971585917027862");
+    literal(sinC(4, 27), "0.8021231927550437");
+    literal(cosC(8, 27), "0.28680323271109026");
+    literal(sinC(8, 27), "0.9579895123154889");
+    negatedAtStore({1, 2, 3, 5, 6, 7, 8, 9});
+    setHalfSpectrum(rCt(9, 3, rCt(3, 3, rDp(), rDp(), cDp()), rDp(), cDp())(realInputs(), 1));
+}
+
+}  // namespace zdt::gen

@@ -1,0 +1,27 @@
+// Length 34: GoodThomasStep 2 x 17, real form.  Butterflies x[m] +- x[m + 17] for
+// m = 0, 2, ..., 32; the sums and the differences each through the real forward
+// RaderStep of 17 with root w17^2 (the inner transforms of the 17-point kernel,
+// the spectrum of r = 2): the sums give X0, X2, ..., X16, the differences X17 and
+// the conjugates X15, X13, ..., X1.
+#include "b_helpers.h"
+
+namespace zdt::gen {
+
+ZDT_REAL_FWD_PLAN(34, "GoodThomasStep 2x17, the 17-point columns RaderStep with root w17^2", 108, 266, 19) {
+    using namespace b;
+    list17Inner();
+    listRader(17, 2, "0.0625", "0.2576941016011038",
+              {{"0.09543059459065593", "0.506476062234015"},
+               {"0.347088927763506", "0.3809911760447736"},
+               {"0.3049677689722511", "0.4154752217498508"},
+               {"0.31717619283272513", "0.40623178445333147"},
+               {"0.4374199883186445", "0.27255963351038787"},
+               {"0.5139020806887744", "0.039110758925753275"},
+               {"0.4116323317536197", "0.3101351696520051"}});
+    negatedAtStore({4, 8, 10, 11, 12, 14, 15, 16});
+    const RaderB r17 = rader17();
+    HalfT col = [r17](const RVec& v, int R) { return realRader(v, R, r17); };
+    setHalfSpectrum(rGt(2, 17, rBf(), col, bf())(realInputs(), 1));
+}
+
+}  // namespace zdt::gen
