@@ -1,0 +1,32 @@
+// Length 18: GoodThomasStep 9x2 from the output side.  2-point transforms of
+// the columns (Re 0, Re 9), (H[2], conj H[7]), (H[4], conj H[5]), (H[6], conj H[3]),
+// (H[8], conj H[1]); then, on the sums and on the differences, the folded
+// nine-point step with root power 2, writing x[(2 na + 9 nb) mod 18].
+#include "b_helpers.h"
+#include "real_inv.h"
+
+namespace zdt::gen {
+
+// The real-output 9-point transform with root 2 of a doubled half spectrum.
+static RVec nineRoot2(const CVec& v) {
+    return rinvb::foldedNine(2, v[0].re, v[1], v[2], v[4], v[3].re, v[3].im * sinC(1, 3));
+}
+
+ZDT_REAL_INV_PLAN(18, "GoodThomasStep 9x2, 9 = folded CT 3x3 with root power 2 (real inverse)", 36, 82, 10, 16) {
+    const Const s3 = sinC(1, 3);
+    literal(cosC(1, 3), "0.5");
+    literal(s3, "0.8660254037844386");
+    literal(cosC(2, 9), "0.17364817766693036");
+    literal(sinC(2, 9), "0.984807753012208");
+    literal(cosC(4, 9), "0.9396926207859084");
+    literal(sinC(4, 9), "0.3420201433256687");
+    literal(foldedC(s3, cosC(2, 9)), "0.1503837331804353");
+    literal(foldedC(s3, sinC(2, 9)), "0.8528685319524432");
+    literal(foldedC(s3, cosC(4, 9)), "0.8137976813493737");
+    literal(foldedC(s3, sinC(4, 9)), "0.2961981327260238");
+    rinvb::StageTransforms out;
+    out.realOut = [](int, int, const CVec& hv) { return nineRoot2(hv); };
+    setRealOutputs(rinvb::gt2(9, 2, false, {}, out));
+}
+
+}  // namespace zdt::gen
