@@ -1,0 +1,48 @@
+// Length 34: GoodThomasStep 2x17 from the output side.  The even frequencies
+// (Re 0, H[2], .., H[16]) and the odd frequencies (Re 17, conj H[15], .., conj H[1])
+// each go through the Rader step of 17 with root w17^2 (the spectrum of 17 for
+// the root w17^-2); Im 16, Im 4 (column 0) and Im 1, Im 13 (column 1) are read
+// undoubled and multiplied by sqrt(2); then real 2-point transforms write
+// x[2 nb] and x[(17 + 2 nb) mod 34].
+#include "b_helpers.h"
+#include "real_inv.h"
+
+namespace zdt::gen {
+
+ZDT_REAL_INV_PLAN(34, "GoodThomasStep 2x17, the 17 by RaderStep with root w17^2 (real inverse), Im 1, 4, 13, 16 folded",
+                  108, 266, 20, 28) {
+    literal(sqrtHalf(), "0.7071067811865476");
+    literal(sqrt2Folded(), "1.4142135623730951");
+    literal(cosC(1, 16), "0.9238795325112867");
+    literal(sinC(1, 16), "0.3826834323650898");
+    literal(raderInvM(17), "0.0625");
+    literal(raderSqrtP(17), "0.2576941016011038");
+    const char* b[7][2] = {{"0.09543059459065593", "0.506476062234015"},
+                           {"0.347088927763506", "0.3809911760447736"},
+                           {"0.3049677689722511", "0.4154752217498508"},
+                           {"0.31717619283272513", "0.40623178445333147"},
+                           {"0.4374199883186445", "0.27255963351038787"},
+                           {"0.5139020806887744", "0.039110758925753275"},
+                           {"0.4116323317536197", "0.3101351696520051"}};
+    for (int k = 1; k <= 7; ++k) {
+        literal(raderRe2(17, 15, k), b[k - 1][0]);
+        literal(raderIm2(17, 15, k), b[k - 1][1]);
+    }
+    int column = 0;
+    rinvb::StageTransforms spectrumStage;
+    spectrumStage.realOut = [&column](int p, int r, const CVec& hv) {
+        const int ka = column++;
+        // Value j of the column is H[(17 ka + 2 j) mod 34].
+        auto index = [ka](int j) {
+            int k = (17 * ka + 2 * j) % 34;
+            return 2 * k < 34 ? std::make_pair(k, false) : std::make_pair(34 - k, true);
+        };
+        auto step = [&index](int rr, Real X0, const rinvb::HFn& H) {
+            return rinvb::rader17(rr, X0, H, rinvb::rader17Omega(index));
+        };
+        return rinvb::raderFactor(step, p, r, hv);
+    };
+    setRealOutputs(rinvb::gt2(2, 17, false, spectrumStage));
+}
+
+}  // namespace zdt::gen
