@@ -1,0 +1,56 @@
+// Length 23: RaderStep (g = 5, M = 22) in real inverse form.  Reading
+// u = 2 Re (1, 5, 2, 10, 4, 3, 8, 6, 7, 11, 9), v = 2 Im (1, 5, 2, 10, 4, -3, 8, -6, -7, 11, 9);
+// first transform: direct real-input 11-point DFTs of u and of the alternated v;
+// products with the spectrum of 23 for the root w23^-1; second transform: GT 2x11
+// in real inverse form (direct real-output 11-point transforms with root 2, then
+// 2-point transforms); result l goes to x[14^l mod 23].
+#include "b_helpers.h"
+#include "real_inv.h"
+
+namespace zdt::gen {
+
+ZDT_REAL_INV_PLAN(23, "RaderStep (p = 23), inner DFT 11 direct, second transform GT 2x11 (real inverse)", 242, 284, 32, 22) {
+    const char* cs[5][2] = {{"0.8412535328311812", "0.5406408174555976"},
+                            {"0.41541501300188644", "0.9096319953545183"},
+                            {"0.14231483827328514", "0.9898214418809327"},
+                            {"0.6548607339452851", "0.7557495743542583"},
+                            {"0.9594929736144974", "0.28173255684142967"}};
+    for (int q = 1; q <= 5; ++q) literal(cosC(q, 11), cs[q - 1][0]);
+    for (int q = 1; q <= 5; ++q) literal(sinC(q, 11), cs[q - 1][1]);
+    literal(raderInvM(23), "0.045454545454545456");
+    literal(raderSqrtP(23), "0.21799234196875997");
+    const char* b[10][2] = {{"0.06955203016683642", "0.4304011613922187"},
+                            {"0.04453017869194607", "0.43370463199482034"},
+                            {"0.27718353274096963", "0.33652924658242556"},
+                            {"0.37256465572342584", "0.22644695169903334"},
+                            {"0.43594373606982356", "0.005975249750696168"},
+                            {"0.1664104262200474", "0.4029766924691319"},
+                            {"0.17583093692664623", "0.39895629616237027"},
+                            {"0.005134227435360646", "0.43595445213547385"},
+                            {"0.028555549440596593", "0.435048532033203"},
+                            {"0.4300007996022861", "0.07198581089002037"}};
+    for (int k = 1; k <= 10; ++k) {
+        literal(raderRe2(23, 22, k), b[k - 1][0]);
+        literal(raderIm2(23, 22, k), b[k - 1][1]);
+    }
+    rinvb::RaderInvPlan plan;
+    plan.evenPart = [](const RVec& u) { return rinvb::directRealFwd(u); };
+    plan.oddPart = [](const RVec& v) {
+        RVec f(11);
+        for (int m = 0; m < 11; ++m) f[m] = m % 2 ? -v[m] : v[m];
+        CVec W = rinvb::directRealFwd(f);
+        CVec V(12);
+        V[11] = W[0];
+        for (int j = 1; j <= 5; ++j) V[11 - 2 * j] = conj(W[j]);
+        return V;
+    };
+    plan.second = [](const CVec& P) {
+        rinvb::HFn h = [&P](int k) { return k <= 11 ? P[k] : conj(P[22 - k]); };
+        rinvb::StageTransforms spectrumStage;
+        spectrumStage.realOut = [](int p, int r, const CVec& hv) { return rinvb::directRealOut(p, r, hv[0].re, hv); };
+        return rinvb::gt2(2, 11, false, spectrumStage, {}, h);
+    };
+    setRealOutputs(rinvb::raderInv(23, 1, re0In(), spectrumH, plan));
+}
+
+}  // namespace zdt::gen
