@@ -1,0 +1,11 @@
+// Hartley length 2: one butterfly.
+#include "hartley.h"
+
+namespace zdt::gen {
+
+ZDT_HARTLEY_PLAN(2, "Butterfly", 0, 2, 0) {
+    RVec x = hartleyInputs();
+    setHartleyOutputs({x[0] + x[1], x[0] - x[1]});
+}
+
+}  // namespace zdt::gen
