@@ -519,8 +519,8 @@ void emitPairedBody(std::ostringstream& o, const Analysed& a) {
         return "v2d{" + scalarOf(x) + ", " + scalarOf(y) + "}";
     };
     for (int k = 0; k < n; ++k)
-        o << "    const v2d v" << loadOf[2 * k] << " = kExchange ? v2d{double(source[" << k << "].im), double(source["
-          << k << "].re)} : v2d{double(source[" << k << "].re), double(source[" << k << "].im)};\n";
+        o << "    const v2d v" << loadOf[2 * k] << " = kExchange ? v2d{ld<E>(source, " << 2 * k + 1 << "), ld<E>(source, "
+          << 2 * k << ")} : v2d{ld<E>(source, " << 2 * k << "), ld<E>(source, " << 2 * k + 1 << ")};\n";
     std::vector<bool> done(count, false);
     for (int in = 0; in < 2 * n; ++in) done[loadOf[in]] = true;
     std::function<void(int)> need = [&](int i) {
@@ -576,8 +576,8 @@ void emitPairedBody(std::ostringstream& o, const Analysed& a) {
         need(r);
         need(m);
         o << "    {\n        const v2d y = " << vectorOf(r, m) << " * s;\n"
-          << "        destination[" << k << "].re = E(kExchange ? y[1] : y[0]);\n"
-          << "        destination[" << k << "].im = E(kExchange ? y[0] : y[1]);\n    }\n";
+          << "        st<E>(destination, " << 2 * k << ", E(kExchange ? y[1] : y[0]));\n"
+          << "        st<E>(destination, " << 2 * k + 1 << ", E(kExchange ? y[0] : y[1]));\n    }\n";
     }
 }
 
@@ -591,7 +591,13 @@ std::string emitKernel(const Analysed& a, const PlanEntry& e) {
     o << kNote << "// Length " << n << ": " << e.description << ".\n"
       << "// Figures: " << a.counted.multiplications << " multiplications, " << a.counted.additions
       << " additions and subtractions, " << a.counted.constants << " constants (scale multiplications not counted).\n"
-      << "#include \"zdtk_impl.h\"\n\nnamespace {\n\n";
+      << "#include <cstring>\n\n#include \"zdtk_impl.h\"\n\nnamespace {\n\n"
+      << "// Parts of the arrays are read and written bytewise, so that any address works.\n"
+      << "template <class E>\ninline __attribute__((always_inline)) double ld(const void* base, int part) {\n"
+      << "    E v;\n    std::memcpy(&v, static_cast<const char*>(base) + part * sizeof(E), sizeof(E));\n"
+      << "    return v;\n}\n"
+      << "template <class E>\ninline __attribute__((always_inline)) void st(void* base, int part, E v) {\n"
+      << "    std::memcpy(static_cast<char*>(base) + part * sizeof(E), &v, sizeof(E));\n}\n\n";
 
     // The constant blocks: algorithm constants as doubles, then 1/sqrt(N) and
     // 1/N in the kernel's precision.
@@ -653,8 +659,8 @@ std::string emitKernel(const Analysed& a, const PlanEntry& e) {
     for (int in = 0; in < 2 * n; ++in) {
         int idx = in / 2;
         bool im = in % 2;
-        o << "    const double x" << idx << (im ? "i" : "r") << " = kExchange ? source[" << idx << "]."
-          << (im ? "re" : "im") << " : source[" << idx << "]." << (im ? "im" : "re") << ";\n";
+        o << "    const double x" << idx << (im ? "i" : "r") << " = ld<E>(source, kExchange ? " << 2 * idx + !im
+          << " : " << 2 * idx + im << ");\n";
     }
     // Operations in the order the outputs need them (depth first), each
     // output stored as soon as it is formed: every load is above, so the
@@ -684,11 +690,11 @@ std::string emitKernel(const Analysed& a, const PlanEntry& e) {
     for (int kk = 0; kk < n; ++kk) {
         const Cplx& c = g.outputs()[kk];
         emitNode(c.re.node);
-        o << "    (kExchange ? destination[" << kk << "].im : destination[" << kk << "].re) = E("
-          << varName(g, c.re.node) << " * s);\n";
+        o << "    st<E>(destination, kExchange ? " << 2 * kk + 1 << " : " << 2 * kk << ", E("
+          << varName(g, c.re.node) << " * s));\n";
         emitNode(c.im.node);
-        o << "    (kExchange ? destination[" << kk << "].re : destination[" << kk << "].im) = E("
-          << varName(g, c.im.node) << " * s);\n";
+        o << "    st<E>(destination, kExchange ? " << 2 * kk << " : " << 2 * kk + 1 << ", E("
+          << varName(g, c.im.node) << " * s));\n";
     }
     o << "#endif\n}\n\n}  // namespace\n\n";
 
@@ -752,9 +758,9 @@ PlanCheck checkPlan(const PlanEntry& entry) {
 }
 
 bool kernelBuilt(Family family, int length) {
-    if (family == Family::Hartley) return hartleyBuilt(length);
     if (family == Family::DFTFwd_RToCCS || family == Family::DFTFwd_RToPack || family == Family::DFTFwd_RToPerm)
         return realFwdPlanExists(length);
+    if (family == Family::Hartley) return hartleyBuilt(length);
     if (family == Family::DFTInv_CCSToR || family == Family::DFTInv_PackToR || family == Family::DFTInv_PermToR)
         return realInvBuilt(length);
     if (family != Family::DFTFwd_CToC && family != Family::DFTInv_CToC) return false;
@@ -790,9 +796,9 @@ bool writeKernels(const std::string& outdir) {
                      << a.counted.constants << "\n";
         ok = writeFile(path, emitKernel(a, *e)) && ok;
     }
-    ok = writeRealFwdKernels(outdir, manifest) && ok;
-    ok = writeRealInvKernels(outdir, manifest) && ok;
     ok = writeHartleyKernels(outdir, manifest) && ok;
+    ok = writeRealInvKernels(outdir, manifest) && ok;
+    ok = writeRealFwdKernels(outdir, manifest) && ok;
     ok = writeFile(outdir + "/manifest.txt", manifest.str()) && ok;
     return ok;
 }
