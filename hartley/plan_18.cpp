@@ -1,0 +1,46 @@
+// Hartley length 18: Good-Thomas 2x9 in Hartley form, the rows by the
+// 9-point Hartley transform with sin(pi/3) folded into its rotations (root
+// w9^2), the outputs formed by its last additions.
+#include "hartley.h"
+
+namespace zdt::gen {
+
+ZDT_HARTLEY_PLAN(18, "HartleyGoodThomasStep 2x9, rows by the folded 9-point Hartley transform", 36, 98, 10) {
+    Const half = cosC(1, 3), s3 = sinC(1, 3);
+    literal(half, "0.5");
+    literal(s3, "0.8660254037844386");
+    literal(cosC(2, 9), "0.17364817766693036");
+    literal(sinC(2, 9), "0.984807753012208");
+    literal(sinC(4, 9), "0.3420201433256687");
+    literal(cosC(4, 9), "0.9396926207859084");
+    literal(foldedC(s3, cosC(2, 9)), "0.1503837331804353");
+    literal(foldedC(s3, sinC(2, 9)), "0.8528685319524432");
+    literal(foldedC(s3, sinC(4, 9)), "0.2961981327260238");
+    literal(foldedC(s3, cosC(4, 9)), "0.8137976813493737");
+    const int N = 18;
+    RVec x = hartleyInputs();
+    RVec u(9), v(9);
+    for (int n = 1; n <= 8; ++n) {
+        u[n] = x[n] + x[N - n];
+        v[n] = x[n] - x[N - n];
+    }
+    Real a0 = x[0] + x[9], b0 = x[0] - x[9];
+    RVec aps(5), apd(5), bps(5), bpd(5);
+    for (int n2 = 1; n2 <= 4; ++n2) {
+        int m = (2 * n2) % 9;
+        aps[n2] = u[m] + u[9 - m];
+        apd[n2] = v[m] - v[9 - m];
+        bps[n2] = u[m] - u[9 - m];
+        bpd[n2] = v[m] + v[9 - m];
+    }
+    RVec A = hartley9Folded(a0, aps, apd, 2);
+    RVec B = hartley9Folded(b0, bps, bpd, 2);
+    RVec H(N);
+    for (int j = 0; j < 9; ++j) {
+        H[(2 * j) % N] = A[j];
+        H[(9 + 2 * j) % N] = B[j];
+    }
+    setHartleyOutputs(H);
+}
+
+}  // namespace zdt::gen
