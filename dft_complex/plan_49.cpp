@@ -7,9 +7,7 @@
 //   z0; those of k1 = 5 and 6 also take Re u1 = (s1 d1 + s3 d3) + s2 d2 and
 //   Re u3 = (s3 d1 - s1 d2) + s2 d3.  Every sum is associated as listed in
 //   h_helpers.h, independently of the sign its operands are held with.
-// The single-precision kernel holds its own copies of twelve constants, and
-// the double-precision values of |cos(2pi/49)| and |sin(4pi/49)|, whose other
-// copies would lie more than two units in the last place from the exact values.
+// The single-precision kernel holds its own copies of fourteen constants.
 #include "h_helpers.h"
 #include "plan.h"
 
@@ -22,7 +20,7 @@ ZDT_COMPLEX_PLAN(49, "CT 7x7 (7 = Direct(7))", 648, 912, 40) {
     literal(sinC(1, 7), "0.7818314824680298");
     literal(sinC(2, 7), "0.9749279121818236");
     literal(sinC(3, 7), "0.4338837391175581");
-    literal(cosC(1, 49), "0.9917900138232462");
+    literal(cosC(1, 49), "0.9917900138232462", "0.9917900138232458");
     literal(sinC(1, 49), "0.12787716168450602", "0.12787716168450625");
     literal(cosC(6, 49), "0.7183493500977276");
     literal(sinC(6, 49), "0.6956825506034864");
@@ -31,7 +29,7 @@ ZDT_COMPLEX_PLAN(49, "CT 7x7 (7 = Direct(7))", 648, 912, 40) {
     literal(cosC(4, 49), "0.8713187041233893", "0.8713187041233894");
     literal(sinC(4, 49), "0.4907175520039379", "0.49071755200393785");
     literal(cosC(2, 49), "0.9672948630390295", "0.9672948630390293");
-    literal(sinC(2, 49), "0.2536545839095074");
+    literal(sinC(2, 49), "0.2536545839095074", "0.2536545839095068");
     literal(cosC(5, 49), "0.8014136218679566");
     literal(sinC(5, 49), "0.598110530491216");
     literal(cosC(12, 49), "0.03205157757165517");

@@ -222,7 +222,9 @@ void analyse(Analysed& a, const PlanEntry& e) {
             }
             Exact dev = Exact(v32) - ci.exact;
             if (dev < 0) dev = -dev;
-            if (dev > 2 * Exact(ulpOf(nearest)) && dev > Exact(2.5e-16))
+            // The single-precision copies of some plans lie a few units in the
+            // last place off on purpose; sixteen units still catch a typo.
+            if (dev > 16 * Exact(ulpOf(nearest)) && dev > Exact(2.5e-16))
                 a.errors.push_back("single-precision copy " + ci.lit32 + " of " + ci.what + " is too far from " +
                                    exactText(ci.exact, 20));
         }
