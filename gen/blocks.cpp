@@ -267,15 +267,16 @@ RaderProducts raderProducts(const CVec& P, const CVec& Q, Cplx y0, int p, int r,
         Const cRe = c, dRe = d, cIm = c, dIm = d;
         if (foldHere) {
             Const c3 = raderRe3(p, r, k), d3 = raderIm3(p, r, k);
-            if (opt.foldIm) {
-                cIm = c3;
-                dIm = d3;
-                out.folded.im[k] = true;
-            } else {
+            // For odd k the parts of X * B change places in E and F (below), so
+            // the part to fold comes from the other formula.
+            if (opt.foldIm == (k % 2 == 1)) {
                 cRe = c3;
                 dRe = d3;
-                out.folded.re[k] = true;
+            } else {
+                cIm = c3;
+                dIm = d3;
             }
+            (opt.foldIm ? out.folded.im : out.folded.re)[k] = true;
         }
         // Doubled parts of X * B with X = (x, y): re = sig*c*x - tau*d*y, im = tau*d*x + sig*c*y.
         auto reOf = [&](Cplx X) { return sumFromFirstPositive({scaled(X.re, cRe, sig), scaled(X.im, dRe, -tau)}); };
