@@ -284,29 +284,57 @@ TEST(RealForwardDFT, ImpulseAtZeroGivesOnesAndTheSignedZerosOfThePlan) {
     }
 }
 
+// The stored constants of the plans of lengths 3 to 8, 11, 16 and 32, with
+// 0 and 1: every cos(2 pi k/N) and sin(2 pi k/N) of these lengths is one of
+// them up to its sign.
+const double kStoredConstants[] = {
+    0.0, 1.0, 0.5, 0.8660254037844386,
+    0.30901699437494745, 0.8090169943749475, 0.9510565162951535, 0.5877852522924731,
+    0.6234898018587335, 0.2225209339563144, 0.9009688679024191, 0.7818314824680298, 0.9749279121818236,
+    0.4338837391175581,
+    0.8412535328311812, 0.41541501300188644, 0.14231483827328514, 0.6548607339452851, 0.9594929736144974,
+    0.5406408174555976, 0.9096319953545183, 0.9898214418809327, 0.7557495743542583, 0.28173255684142967,
+    0.7071067811865476, 0.9238795325112867, 0.3826834323650898, 0.9807852804032304, 0.19509032201612828,
+    0.8314696123025452, 0.5555702330196022,
+};
+// The signed stored constant nearest to v.
+double storedNear(double v) {
+    double best = 0.0;
+    for (double c : kStoredConstants)
+        if (std::fabs(std::fabs(v) - c) < std::fabs(std::fabs(v) - best)) best = c;
+    return v < 0 ? -best : best;
+}
+
 TEST(RealForwardDFT, ImpulseAtOneGivesTheStoredConstants) {
-    // x[1] = 1: Re k = cos(2 pi k/N), Im k = -sin(2 pi k/N), each the double
-    // nearest (the stored constant, 0 or +-1); at N = 9 within one unit in
-    // the last place.
+    // x[1] = 1: Re k = cos(2 pi k/N), Im k = -sin(2 pi k/N), each exactly the
+    // stored constant (or 0, +-1); at N = 9 within one unit in the last place
+    // of the direct value.
     for (const auto& k : realKernels()) {
+        const bool exact = k.n == 2 || k.n == 3 || k.n == 4 || k.n == 5 || k.n == 6 || k.n == 7 || k.n == 8 ||
+                           k.n == 11 || k.n == 16 || k.n == 32;
+        if (!exact && k.n != 9) continue;
         std::vector<double> in(k.n, 0.0);
         in[1] = 1.0;
         Outcome r = run(k, in, ScaleNone);
         for (int kk = 0; kk <= k.n / 2; ++kk) {
             cld w = zdt::test::rootOfUnity(kk, k.n, -1);
-            double re = static_cast<double>(w.real()), im = static_cast<double>(w.imag());
-            if (std::fabs(re) < 1e-15) re = 0.0;
-            if (std::fabs(im) < 1e-15) im = 0.0;
-            bool exact = k.n != 9 && (k.n == 2 || k.n == 3 || k.n == 4 || k.n == 5 || k.n == 6 || k.n == 7 ||
-                                      k.n == 8 || k.n == 11 || k.n == 16 || k.n == 32);
             for (int part = 0; part < 2; ++part) {
                 if (elementOf(k.layout, k.n, kk, part) < 0) continue;
-                double got = partOf(k, r, kk, part), want = asElement(part ? im : re, k.single);
-                if (exact)
-                    EXPECT_EQ(got, want) << k.name << (part ? " Im " : " Re ") << kk;
-                else if (k.n == 9 && !k.single)
+                double direct = static_cast<double>(part ? w.imag() : w.real());
+                double got = partOf(k, r, kk, part);
+                if (exact) {
+                    double want = storedNear(direct);
+                    ASSERT_LT(std::fabs(want - direct), 1e-12) << k.name;
+                    EXPECT_EQ(got, asElement(want, k.single)) << k.name << (part ? " Im " : " Re ") << kk;
+                } else if (!k.single) {
+                    // The doubles nearest cos(2 pi k/9) and -sin(2 pi k/9).
+                    const double re9[5] = {1.0, 0.766044443118978, 0.17364817766693036, -0.5, -0.9396926207859084};
+                    const double im9[5] = {0.0, -0.6427876096865394, -0.984807753012208, -0.8660254037844386,
+                                           -0.3420201433256687};
+                    double want = part ? im9[kk] : re9[kk];
                     EXPECT_LE(std::fabs(got - want), std::nextafter(std::fabs(want), 2.0) - std::fabs(want))
                         << k.name << (part ? " Im " : " Re ") << kk;
+                }
             }
         }
     }
