@@ -707,6 +707,95 @@ bool writeFile(const std::string& path, const std::string& text) {
     return true;
 }
 
+// Deliberately wrong plans, each of which the checks must refuse for its
+// reason; the generator runs them before it emits any real inverse kernel.
+struct WrongPlan {
+    const char* what;
+    const char* reason;  // part of the expected refusal
+    RealInvPlanEntry entry;
+};
+
+std::vector<WrongPlan> wrongPlans() {
+    std::vector<WrongPlan> w;
+    w.push_back({"cosines of length 5 exchanged", "differs from the direct real inverse",
+                 {5, "wrong", {8, 12, 4, 4}, [] {
+                      const Const c1 = cosC(2, 5), c2 = cosC(1, 5), s1 = sinC(1, 5), s2 = sinC(2, 5);
+                      const Real re0 = re0In(), a1 = reD(1), a2 = reD(2), b1 = imD(1), b2 = imD(2);
+                      setRealOutput(0, (a1 + a2) + re0);
+                      const Real p1 = (a1 * c1 - a2 * c2) + re0, p2 = a2 * c1 + (re0 - a1 * c2);
+                      const Real q1 = b1 * s1 + b2 * s2, q2 = b1 * s2 - b2 * s1;
+                      setRealOutput(1, p1 - q1);
+                      setRealOutput(4, p1 + q1);
+                      setRealOutput(2, p2 - q2);
+                      setRealOutput(3, p2 + q2);
+                  }}});
+    w.push_back({"a butterfly with stated figures that differ", "figures",
+                 {2, "wrong", {0, 3, 0, 0}, [] {
+                      setRealOutput(0, re0In() + reHalfIn());
+                      setRealOutput(1, re0In() - reHalfIn());
+                  }}});
+    w.push_back({"a paired real part used undoubled", "is used undoubled",
+                 {4, "wrong", {0, 6, 0, 1}, [] {
+                      const Real u = re0In() + reHalfIn(), v = re0In() - reHalfIn();
+                      const Real r1 = Graph::current().input(1).re, b1 = imD(1);
+                      setRealOutput(0, (u + r1) + r1);
+                      setRealOutput(2, (u - r1) - r1);
+                      setRealOutput(1, v - b1);
+                      setRealOutput(3, v + b1);
+                  }}});
+    w.push_back({"Im 0 read", "is read although it is taken as zero",
+                 {2, "wrong", {0, 3, 0, 0}, [] {
+                      setRealOutput(0, (re0In() + reHalfIn()) + Graph::current().input(0).im);
+                      setRealOutput(1, re0In() - reHalfIn());
+                  }}});
+    w.push_back({"a folded imaginary part used in two products", "not used in exactly one product",
+                 {3, "wrong", {3, 5, 2, 1}, [] {
+                      const Const h = cosC(1, 3), r = sqrt3Folded();
+                      const Real re0 = re0In(), a1 = reD(1);
+                      setRealOutput(0, a1 + re0);
+                      const Real p = re0 - a1 * h;
+                      setRealOutput(1, p - imRaw(1) * r);
+                      setRealOutput(2, (p + imRaw(1) * h) + (imRaw(1) * h) * r);
+                  }}});
+    w.push_back({"a literal three units in the last place off", "more than two units in the last place",
+                 {3, "wrong", {2, 4, 2, 1}, [] {
+                      const Const h = cosC(1, 3), r = sqrt3Folded();
+                      literal(h, "0.50000000000000033");
+                      const Real re0 = re0In(), a1 = reD(1);
+                      setRealOutput(0, a1 + re0);
+                      const Real p = re0 - a1 * h, q = imRaw(1) * r;
+                      setRealOutput(1, p - q);
+                      setRealOutput(2, p + q);
+                  }}});
+    w.push_back({"a layout whose constant block differs", "constant block differs",
+                 {3, "wrong", {2, 4, 2, 1}, [] {
+                      const Const h = cosC(1, 3), r = sqrt3Folded();
+                      if (realInvLayout() == RealLayout::Perm) literal(r, "1.7320508075688772");
+                      const Real re0 = re0In(), a1 = reD(1);
+                      setRealOutput(0, a1 + re0);
+                      const Real p = re0 - a1 * h, q = imRaw(1) * r;
+                      setRealOutput(1, p - q);
+                      setRealOutput(2, p + q);
+                  }}});
+    return w;
+}
+
+bool wrongPlansRefused() {
+    bool ok = true;
+    for (const auto& w : wrongPlans()) {
+        PlanBuild pb;
+        buildAll(pb, w.entry);
+        bool found = false;
+        for (const auto& e : pb.errors)
+            if (e.find(w.reason) != std::string::npos) found = true;
+        if (!found) {
+            std::cerr << "zdtgen: the real inverse checks accept a wrong plan (" << w.what << ")\n";
+            ok = false;
+        }
+    }
+    return ok;
+}
+
 }  // namespace
 
 RealInvCheck checkRealInvPlan(const RealInvPlanEntry& entry) {
@@ -718,7 +807,7 @@ RealInvCheck checkRealInvPlan(const RealInvPlanEntry& entry) {
 bool realInvBuilt(int length) { return findPlan(length) != nullptr; }
 
 bool writeRealInvKernels(const std::string& outdir, std::ostream& manifest) {
-    bool ok = true;
+    bool ok = wrongPlansRefused();
     for (const auto& err : registryErrors()) {
         std::cerr << "zdtgen: " << err << "\n";
         ok = false;
