@@ -237,7 +237,7 @@ TEST(Hartley, StoredScaleValues) {
 }
 
 // Inputs whose structure makes some outputs vanish exactly in the plans:
-// constant inputs (lengths 2 to 4, 15, 16, 18 and 20) and periodic inputs
+// constant inputs (lengths 2 to 4, 15, 16, 18, 20, 24, 25 and 27) and periodic inputs
 // (lengths 8, 10, 12 and 20).
 TEST(Hartley, ExactZerosOfStructuredInputs) {
     struct Case {
@@ -251,7 +251,7 @@ TEST(Hartley, ExactZerosOfStructuredInputs) {
         {2, 1, 1, 2, true},  {3, 1, 1, 3, true},   {4, 1, 1, 4, true},  {8, 4, 1, 2, true},
         {8, 4, -1, 2, false}, {10, 5, 1, 2, true}, {12, 4, 1, 3, true}, {12, 3, 1, 4, true},
         {15, 1, 1, 15, true}, {16, 1, 1, 16, true}, {18, 1, 1, 18, true}, {20, 1, 1, 20, true},
-        {20, 10, 1, 2, true},
+        {20, 10, 1, 2, true}, {24, 1, 1, 24, true}, {25, 1, 1, 25, true}, {27, 1, 1, 27, true},
     };
     auto ks = hartleyKernels();
     for (const auto& c : cases)
@@ -278,7 +278,7 @@ TEST(Hartley, ExactZerosOfStructuredInputs) {
 // exactly for an even input x[n] = x[N - n]: H[k] = H[N - k] bit for bit.
 TEST(Hartley, EvenInputGivesMirroredOutputsExactly) {
     auto ks = hartleyKernels();
-    for (int n : {14, 15, 16, 20})
+    for (int n : {14, 15, 16, 20, 21, 22, 24, 28})
         for (bool single : {false, true}) {
             const HKernel* k = findHKernel(ks, n, single);
             if (!k) continue;
@@ -290,10 +290,11 @@ TEST(Hartley, EvenInputGivesMirroredOutputsExactly) {
         }
 }
 
-// An impulse at x[N/2] gives exactly s (-1)^k in lengths 14, 16, 18 and 20.
+// An impulse at x[N/2] gives exactly s (-1)^k in lengths 14, 16, 18, 20, 22,
+// 24 and 28.
 TEST(Hartley, ImpulseAtHalfGivesAlternatingScale) {
     auto ks = hartleyKernels();
-    for (int n : {14, 16, 18, 20})
+    for (int n : {14, 16, 18, 20, 22, 24, 28})
         for (bool single : {false, true}) {
             const HKernel* k = findHKernel(ks, n, single);
             if (!k) continue;
@@ -307,19 +308,23 @@ TEST(Hartley, ImpulseAtHalfGivesAlternatingScale) {
         }
 }
 
-// Length 15: an input that vanishes outside x[0], x[5], x[10] gives outputs
-// that repeat exactly with period 3.
-TEST(Hartley, Length15ColumnZeroRepeatsWithPeriodThree) {
+// An input that vanishes outside class 0 of the first split (every stride-th
+// sample from x[0]) gives outputs that repeat exactly with period N / stride:
+// lengths 15, 25 and 27.
+TEST(Hartley, ClassZeroInputRepeatsExactly) {
     auto ks = hartleyKernels();
-    for (bool single : {false, true}) {
-        const HKernel* k = findHKernel(ks, 15, single);
-        if (!k) continue;
-        auto base = inputFor(3, 6200u, single);
-        std::vector<double> in(15, 0.0);
-        for (int j = 0; j < 3; ++j) in[5 * j] = base[j];
-        auto got = runH(*k, in, ScaleNone);
-        for (int i = 3; i < 15; ++i) EXPECT_EQ(got[i], got[i - 3]) << k->name() << " output " << i;
-    }
+    const int cases[][2] = {{15, 5}, {25, 5}, {27, 3}};
+    for (const auto& c : cases)
+        for (bool single : {false, true}) {
+            const int n = c[0], stride = c[1], period = n / stride;
+            const HKernel* k = findHKernel(ks, n, single);
+            if (!k) continue;
+            auto base = inputFor(period, 6200u + n, single);
+            std::vector<double> in(n, 0.0);
+            for (int j = 0; j < period; ++j) in[stride * j] = base[j];
+            auto got = runH(*k, in, ScaleNone);
+            for (int i = period; i < n; ++i) EXPECT_EQ(got[i], got[i - period]) << k->name() << " output " << i;
+        }
 }
 
 }  // namespace
