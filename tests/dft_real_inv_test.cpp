@@ -243,6 +243,7 @@ TEST(RealInverse, ExactValues) {
         {2, -1, 0, ScaleSymmetric, {4 * h2, 2 * h2}},
         {3, 1, 0, ScaleNone, {2, -1, -1}},
         {3, 1, 1, ScaleNone, {0, -r3, r3}},
+        {3, 1, 1, ScaleInverse, {0, -r3 * (1.0 / 3), r3 * (1.0 / 3)}},
         {4, 1, 0, ScaleNone, {2, 0, -2, 0}},
         {4, 1, 1, ScaleNone, {0, -2, 0, 2}},
         {4, 2, 0, ScaleInverse, {0.25, -0.25, 0.25, -0.25}},
