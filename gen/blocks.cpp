@@ -220,7 +220,7 @@ std::vector<ExactComplex> raderSpectrum(int p, int r) {
 }
 
 namespace {
-std::string spec(int p, int r, int k) {
+std::string spectrumName(int p, int r, int k) {
     return "B_" + std::to_string(p) + (r == 1 ? "" : "^" + std::to_string(r)) + "[" + std::to_string(k) + "]";
 }
 }  // namespace
@@ -231,19 +231,19 @@ Const raderSqrtP(int p) {
 }
 Const raderRe2(int p, int r, int k) {
     Exact v = raderSpectrum(p, r).at(k).re;
-    return exactC(2 * (v < 0 ? -v : v), "2|Re " + spec(p, r, k) + "|");
+    return exactC(2 * (v < 0 ? -v : v), "2|Re " + spectrumName(p, r, k) + "|");
 }
 Const raderIm2(int p, int r, int k) {
     Exact v = raderSpectrum(p, r).at(k).im;
-    return exactC(2 * (v < 0 ? -v : v), "2|Im " + spec(p, r, k) + "|");
+    return exactC(2 * (v < 0 ? -v : v), "2|Im " + spectrumName(p, r, k) + "|");
 }
 Const raderRe3(int p, int r, int k) {
     Exact v = raderSpectrum(p, r).at(k).re;
-    return exactC(sqrtq(Exact(3.0)) * (v < 0 ? -v : v), "sqrt(3)|Re " + spec(p, r, k) + "|");
+    return exactC(sqrtq(Exact(3.0)) * (v < 0 ? -v : v), "sqrt(3)|Re " + spectrumName(p, r, k) + "|");
 }
 Const raderIm3(int p, int r, int k) {
     Exact v = raderSpectrum(p, r).at(k).im;
-    return exactC(sqrtq(Exact(3.0)) * (v < 0 ? -v : v), "sqrt(3)|Im " + spec(p, r, k) + "|");
+    return exactC(sqrtq(Exact(3.0)) * (v < 0 ? -v : v), "sqrt(3)|Im " + spectrumName(p, r, k) + "|");
 }
 
 RaderProducts raderProducts(const CVec& P, const CVec& Q, Cplx y0, int p, int r, const RaderOptions& opt) {
