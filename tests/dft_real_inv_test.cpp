@@ -277,6 +277,22 @@ TEST(RealInverse, ExactValues) {
             re[0] = 0.75;
             auto got = call(inverseName(l, n, false), layoutArray(l, n, re, im), n, ScaleNone);
             EXPECT_TRUE(zdt::test::bitsEqual(got, std::vector<double>(n, 0.75))) << inverseName(l, n, false);
+            // The stored scale constants: 1/N and 1.0 / sqrt(N) in double, the
+            // nearest floats in single precision.
+            re[0] = 1;
+            got = call(inverseName(l, n, false), layoutArray(l, n, re, im), n, ScaleInverse);
+            EXPECT_TRUE(zdt::test::bitsEqual(got, std::vector<double>(n, 1.0 / n))) << inverseName(l, n, false);
+            got = call(inverseName(l, n, false), layoutArray(l, n, re, im), n, ScaleSymmetric);
+            EXPECT_TRUE(zdt::test::bitsEqual(got, std::vector<double>(n, 1.0 / std::sqrt(static_cast<double>(n)))))
+                << inverseName(l, n, false);
+            std::vector<float> ref(re.begin(), re.end()), imf(im.begin(), im.end());
+            auto gotf = call(inverseName(l, n, true), layoutArray(l, n, ref, imf), n, ScaleInverse);
+            EXPECT_TRUE(zdt::test::bitsEqual(gotf, std::vector<float>(n, static_cast<float>(1.0L / n))))
+                << inverseName(l, n, true);
+            gotf = call(inverseName(l, n, true), layoutArray(l, n, ref, imf), n, ScaleSymmetric);
+            EXPECT_TRUE(zdt::test::bitsEqual(gotf, std::vector<float>(n, static_cast<float>(1.0L / std::sqrt(
+                                                                               static_cast<long double>(n))))))
+                << inverseName(l, n, true);
             if (n % 2) continue;
             re[0] = 0;
             re[n / 2] = 0.75;
