@@ -20,18 +20,21 @@ ZDT_HARTLEY_PLAN(20, "HartleyGoodThomasStep 5x4", 32, 104, 4) {
     }
     // The 5-point Hartley transform with root w5^4 in symmetric form, from
     // the centre c0 and the pair sums A[j] and differences B[j] (j = 1, 2):
-    // the centre first in every cosine sum.
+    // the centre last in a cosine sum whose first coefficient is positive,
+    // first otherwise.
     auto five = [&](Real c0, Real A1, Real B1, Real A2, Real B2) {
         RVec Y(5);
         Real A[3] = {zeroR(), A1, A2}, B[3] = {zeroR(), B1, B2};
-        Y[0] = (c0 + A1) + A2;
+        Y[0] = (A1 + A2) + c0;
         for (int k = 1; k <= 2; ++k) {
-            std::vector<Real> ct{c0}, st;
+            std::vector<Real> ct, st;
             for (int j = 1; j <= 2; ++j) {
                 long m = 4L * j * k;
                 ct.push_back(scaled(A[j], cosC(m, 5), cosSign(m, 5)));
                 st.push_back(scaled(B[j], sinC(m, 5), sinSign(m, 5)));
             }
+            if (cosSign(4L * k, 5) > 0) ct.push_back(c0);
+            else ct.insert(ct.begin(), c0);
             Real C = chain(ct), S = chain(st);
             Y[k] = C + S;
             Y[5 - k] = C - S;
