@@ -1,0 +1,35 @@
+// Length 54: GoodThomasStep 2 x 27, real form.  Butterflies x[2n] +- x[(2n + 27) mod 54]
+// for n = 0..26; the sums and the differences each through the real 27-point
+// CooleyTukeyStep 9 x 3 with root w27^2, whose 9-point transforms are the
+// CooleyTukeyStep 3 x 3 with root w9^2 and whose 3-point transforms all have
+// the root w3^2.  Twiddles w9^2, w9^4 inside the 9-point transforms, w27^2,
+// w27^4, w27^6, w27^8 (class 1) and w27^4, w27^8, w27^12, w27^16 (class 2)
+// between the 9-point and the 3-point stage.  The sums give X0, X2, ..., X26,
+// the differences X27 and the conjugates X25, X23, ..., X1.
+#include "real_fwd.h"
+#include "b_helpers.h"
+
+namespace zdt::gen {
+
+ZDT_REAL_FWD_PLAN(54, "GoodThomasStep 2x27 (27 = CooleyTukeyStep 9x3, 9 = CooleyTukeyStep 3x3, root w27^2)", 220, 382,
+                  14) {
+    using namespace b;
+    list3();
+    literal(cosC(2, 9), "0.17364817766693036");
+    literal(sinC(2, 9), "0.984807753012208");
+    literal(sinC(4, 9), "0.3420201433256687");
+    literal(cosC(4, 9), "0.9396926207859084");
+    literal(cosC(2, 27), "0.8936326403234123");
+    literal(sinC(2, 27), "0.44879918020046217");
+    literal(cosC(4, 27), "0.5971585917027862");
+    literal(sinC(4, 27), "0.8021231927550437");
+    literal(cosC(8, 27), "0.28680323271109026");
+    literal(sinC(8, 27), "0.9579895123154889");
+    literal(cosC(16, 27), "0.8354878114129364");
+    literal(sinC(16, 27), "0.549508978070806");
+    negatedAtStore({});
+    const HalfT r27 = rCt(9, 3, rCt(3, 3, rDp(), rDp(), cDp()), rDp(), cDp());
+    setHalfSpectrum(rGt(2, 27, rBf(), r27, cDp())(realInputs(), 1));
+}
+
+}  // namespace zdt::gen
