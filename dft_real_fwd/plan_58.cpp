@@ -1,0 +1,20 @@
+// Length 58: GoodThomasStep 2 x 29, real form.  Butterflies x[2n] +- x[(2n + 29) mod 58]
+// for n = 0..28; the sums and the differences each through the real 29-point
+// RaderStep with root w29^2 (the spectrum of r = 2; input order and output map
+// those of the root w29).  The sums give X0, X2, ..., X28, the differences X29
+// and the conjugates X27, X25, ..., X1.
+#include "real_fwd.h"
+#include "e_helpers.h"
+
+namespace zdt::gen {
+
+ZDT_REAL_FWD_PLAN(58, "GoodThomasStep 2x29, the 29-point factor RaderStep with root w29^2", 420, 670, 34) {
+    using namespace b;
+    e::list29r2();
+    negatedAtStore({});
+    const RaderB r29 = e::rader29();
+    HalfT f29 = [r29](const RVec& v, int R) { return realRader(v, R, r29); };
+    setHalfSpectrum(rGt(2, 29, rBf(), f29, bf())(realInputs(), 1));
+}
+
+}  // namespace zdt::gen
