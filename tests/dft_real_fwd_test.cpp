@@ -189,6 +189,7 @@ TEST(RealForwardDFT, FiguresMatchTheManifest) {
     const Row rows[] = {
 #include "real_fwd_figures_a.inc"
 #include "real_fwd_figures_b.inc"
+#include "real_fwd_figures_f.inc"
 #include "real_fwd_figures_e.inc"
 #include "real_fwd_figures_d.inc"
 #include "real_fwd_figures_c.inc"

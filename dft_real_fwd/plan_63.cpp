@@ -1,0 +1,30 @@
+// Length 63: GoodThomasStep 7 x 9, real form.  The nine classes
+// x[(9m + 7c) mod 63] through the real 7-point DirectPrimeDFT with root w7^2
+// (outputs 0..3), then the 9-point transforms with root w9^7 (CooleyTukeyStep
+// 3 x 3: 3-point transforms with root w3, twiddles w9^7, w9^5, w9^5 and w9,
+// 3-point transforms across): the real one on the sums, complex ones on the
+// outputs 1, 2, 3.  Output (9 k1 + 7 k2) mod 63, conjugated above 31.
+#include "b_helpers.h"
+
+namespace zdt::gen {
+
+ZDT_REAL_FWD_PLAN(63, "GoodThomasStep 7x9 (9 = CooleyTukeyStep 3x3, root w9^7)", 302, 488, 14) {
+    using namespace b;
+    literal(cosC(2, 7), "0.2225209339563144");
+    literal(cosC(3, 7), "0.9009688679024191");
+    literal(cosC(1, 7), "0.6234898018587335");
+    literal(sinC(2, 7), "0.9749279121818236");
+    literal(sinC(3, 7), "0.4338837391175581");
+    literal(sinC(1, 7), "0.7818314824680298");
+    list3();
+    literal(cosC(2, 9), "0.17364817766693036");
+    literal(sinC(2, 9), "0.984807753012208");
+    literal(sinC(4, 9), "0.3420201433256687");
+    literal(cosC(4, 9), "0.9396926207859084");
+    literal(cosC(1, 9), "0.766044443118978");
+    literal(sinC(1, 9), "0.6427876096865394");
+    negatedAtStore({});
+    setHalfSpectrum(rGt(7, 9, rDp(), rCt(3, 3, rDp(), rDp(), cDp()), ct(3, 3, cDp(), cDp()))(realInputs(), 1));
+}
+
+}  // namespace zdt::gen
