@@ -1,0 +1,28 @@
+// Hartley length 52: the real forward arrangement Good-Thomas 13x4 (the
+// 13-point rows real forward Rader steps with root w13^4, first transform
+// Good-Thomas 3x4, even part 2x3, odd part twiddled with the folded
+// constants; the 4-point columns Cooley-Tukey 2x2 with root w4), then the
+// combine.
+#include "g_helpers.h"
+
+namespace zdt::gen {
+
+ZDT_HARTLEY_PLAN(52, "GoodThomasStep 13x4 (13 = RaderStep, 4 = CooleyTukeyStep 2x2), then HartleyCombine", 164,
+                 464, 16) {
+    using namespace g;
+    list3();
+    listRader(13, 4, "0.08333333333333333", "0.3004626062886657",
+              {{"0.015496188988565052", "0.6007253775544543"},
+               {"0.007705858903092427", "0.6008758031820525"},
+               {"0.5751407294740031", "0.1741386011521359"},
+               {"0.5794400189009605", "0.15924941320823022"},
+               {"0.3203288761978803", "0.5084294662830963"}});
+    literal(foldedC(cosC(1, 3), sinC(1, 3)), "0.4330127018922193");
+    literal(foldedC(sinC(1, 3), sinC(1, 3)), "0.7499999999999999");
+    const RaderB r13 = rader13();
+    HalfT row = [r13](const RVec& v, int R) { return realRader(v, R, r13); };
+    const CVec X = rGt(13, 4, row, r4(), c4())(hartleyInputs(), 1);
+    setHartleyOutputs(hartleyCombine(X, 52));
+}
+
+}  // namespace zdt::gen

@@ -1,0 +1,28 @@
+// Hartley length 63: the real forward arrangement Good-Thomas 7x9 (the
+// 7-point rows with root w7^2; the 9-point columns with root w9^7 as
+// Cooley-Tukey 3x3, the real column in real form), then the combine.
+#include "g_helpers.h"
+
+namespace zdt::gen {
+
+ZDT_HARTLEY_PLAN(63, "GoodThomasStep 7x9 (9 = CooleyTukeyStep 3x3), then HartleyCombine", 302, 550, 14) {
+    using namespace g;
+    literal(cosC(2, 7), "0.2225209339563144");
+    literal(cosC(3, 7), "0.9009688679024191");
+    literal(cosC(1, 7), "0.6234898018587335");
+    literal(sinC(2, 7), "0.9749279121818236");
+    literal(sinC(3, 7), "0.4338837391175581");
+    literal(sinC(1, 7), "0.7818314824680298");
+    list3();
+    literal(cosC(7, 9), "0.17364817766693036");
+    literal(sinC(7, 9), "0.984807753012208");
+    literal(sinC(5, 9), "0.3420201433256687");
+    literal(cosC(5, 9), "0.9396926207859084");
+    literal(cosC(1, 9), "0.766044443118978");
+    literal(sinC(1, 9), "0.6427876096865394");
+    const CVec X =
+        rGt(7, 9, rDp(), rCt(3, 3, rDp(), rDp(), cDp()), ct(3, 3, cDp(), cDp()))(hartleyInputs(), 1);
+    setHartleyOutputs(hartleyCombine(X, 63));
+}
+
+}  // namespace zdt::gen
