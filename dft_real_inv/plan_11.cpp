@@ -3,7 +3,7 @@
 // first transform: real-input 5-point DFTs of u and of the alternated v;
 // products with the spectrum of 11 for the root w11^-1; second transform: the
 // GT 5x2 real inverse of length 10; result l goes to x[6^l mod 11].
-#include "b_helpers.h"
+#include "real_rader11.h"
 #include "real_inv.h"
 
 namespace zdt::gen {
@@ -23,7 +23,7 @@ ZDT_REAL_INV_PLAN(11, "RaderStep (p = 11), inner DFT 5 + 5, second transform GT 
         literal(raderRe2(11, 10, k), b[k - 1][0]);
         literal(raderIm2(11, 10, k), b[k - 1][1]);
     }
-    setRealOutputs(rinvb::rader11(1, re0In(), spectrumH));
+    setRealOutputs(realInvRader11(1, re0In(), spectrumH));
 }
 
 }  // namespace zdt::gen

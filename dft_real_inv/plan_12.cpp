@@ -2,7 +2,7 @@
 // (H[0], H[4], conj H[4]) and (H[6], conj H[2], H[2]) (real-output, Im 4 and Im 2 folded
 // into sqrt(3)) and (H[3], conj H[5], conj H[1]) (complex); then real-output 4-point
 // transforms with root 3.
-#include "b_helpers.h"
+#include "real_inverse_good_thomas.h"
 #include "real_inv.h"
 
 namespace zdt::gen {
@@ -11,7 +11,7 @@ ZDT_REAL_INV_PLAN(12, "GoodThomasStep 4x3 (real inverse), Im 2 and Im 4 folded",
     literal(cosC(1, 3), "0.5");
     literal(sinC(1, 3), "0.8660254037844386");
     literal(sqrt3Folded(), "1.7320508075688772");
-    setRealOutputs(rinvb::gt2(4, 3, true));
+    setRealOutputs(realInvGoodThomas(4, 3, true));
 }
 
 }  // namespace zdt::gen

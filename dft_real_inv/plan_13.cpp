@@ -4,7 +4,7 @@
 // transform of v; products with the spectrum of 13 for the root w13^-1, the
 // imaginary parts at k = 2 and 4 formed multiplied by sin(pi/3); second transform:
 // the GT 4x3 real inverse of length 12; result l goes to x[7^l mod 13].
-#include "b_helpers.h"
+#include "real_rader13.h"
 #include "real_inv.h"
 
 namespace zdt::gen {
@@ -28,7 +28,7 @@ ZDT_REAL_INV_PLAN(13, "RaderStep (p = 13), inner DFT 12 = GT 3x2 + twiddled 3-po
     literal(raderIm3(13, 12, 2), "0.26596624921483725");
     literal(raderRe3(13, 12, 4), "0.13146782826261083");
     literal(raderIm3(13, 12, 4), "0.5035370328637666");
-    setRealOutputs(rinvb::rader13(1, re0In(), spectrumH));
+    setRealOutputs(realInvRader13(1, re0In(), spectrumH));
 }
 
 }  // namespace zdt::gen

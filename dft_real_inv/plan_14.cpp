@@ -1,7 +1,7 @@
 // Length 14: GoodThomasStep 7x2: 2-point transforms of the columns (H[0], H[7]),
 // (H[2], conj H[5]), (H[4], conj H[3]), (H[6], conj H[1]), then real-output
 // 7-point transforms with root 2.
-#include "b_helpers.h"
+#include "real_inverse_good_thomas.h"
 #include "real_inv.h"
 
 namespace zdt::gen {
@@ -13,7 +13,7 @@ ZDT_REAL_INV_PLAN(14, "GoodThomasStep 7x2 (real inverse)", 36, 62, 6, 12) {
     literal(sinC(1, 7), "0.7818314824680298");
     literal(sinC(2, 7), "0.9749279121818236");
     literal(sinC(3, 7), "0.4338837391175581");
-    setRealOutputs(rinvb::gt2(7, 2, false));
+    setRealOutputs(realInvGoodThomas(7, 2, false));
 }
 
 }  // namespace zdt::gen

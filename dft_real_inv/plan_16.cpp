@@ -1,5 +1,5 @@
 // Real inverse plan of length 16: the real radix-2 arrangement (radix2.h).
-#include "radix2.h"
+#include "real_inverse_radix2.h"
 
 namespace zdt::gen {
 

@@ -4,7 +4,7 @@
 // the real radix-2 arrangement of length 16 after its first stage; products
 // with the spectrum of 17 for the root w17^-1; second transform: the real
 // radix-2 inverse of length 16; result l goes to x[6^l mod 17].
-#include "b_helpers.h"
+#include "real_rader17.h"
 #include "real_inv.h"
 
 namespace zdt::gen {
@@ -29,7 +29,7 @@ ZDT_REAL_INV_PLAN(17, "RaderStep (p = 17), inner DFT 16 real radix-2, second tra
         literal(raderIm2(17, 16, k), b[k - 1][1]);
     }
     auto index = [](int j) { return 2 * j < 17 ? std::make_pair(j, false) : std::make_pair(17 - j, true); };
-    setRealOutputs(rinvb::rader17(1, re0In(), spectrumH, rinvb::rader17Omega(index)));
+    setRealOutputs(realInvRader17(1, re0In(), spectrumH, realInvRader17Omega(index)));
 }
 
 }  // namespace zdt::gen

@@ -2,15 +2,11 @@
 // the columns (Re 0, Re 9), (H[2], conj H[7]), (H[4], conj H[5]), (H[6], conj H[3]),
 // (H[8], conj H[1]); then, on the sums and on the differences, the folded
 // nine-point step with root power 2, writing x[(2 na + 9 nb) mod 18].
-#include "b_helpers.h"
+#include "folded_nine_point.h"
+#include "real_inverse_good_thomas.h"
 #include "real_inv.h"
 
 namespace zdt::gen {
-
-// The real-output 9-point transform with root 2 of a doubled half spectrum.
-static RVec nineRoot2(const CVec& v) {
-    return rinvb::foldedNine(2, v[0].re, v[1], v[2], v[4], v[3].re, v[3].im * sinC(1, 3));
-}
 
 ZDT_REAL_INV_PLAN(18, "GoodThomasStep 9x2, 9 = folded CT 3x3 with root power 2 (real inverse)", 36, 82, 10, 16) {
     const Const s3 = sinC(1, 3);
@@ -24,9 +20,9 @@ ZDT_REAL_INV_PLAN(18, "GoodThomasStep 9x2, 9 = folded CT 3x3 with root power 2 (
     literal(foldedC(s3, sinC(2, 9)), "0.8528685319524432");
     literal(foldedC(s3, cosC(4, 9)), "0.8137976813493737");
     literal(foldedC(s3, sinC(4, 9)), "0.2961981327260238");
-    rinvb::StageTransforms out;
-    out.realOut = [](int, int, const CVec& hv) { return nineRoot2(hv); };
-    setRealOutputs(rinvb::gt2(9, 2, false, {}, out));
+    StageTransforms out;
+    out.realOut = [](int, int, const CVec& hv) { return foldedNineRoot2(hv); };
+    setRealOutputs(realInvGoodThomas(9, 2, false, {}, out));
 }
 
 }  // namespace zdt::gen

@@ -5,15 +5,10 @@
 // multiplication of its own; products with the spectrum of 19 for the root
 // w19^-1; second transform: the GT 9x2 real inverse of length 18 run on the
 // conjugated products, its output n going to x[2^n mod 19].
-#include "b_helpers.h"
+#include "real_rader19.h"
 #include "real_inv.h"
 
 namespace zdt::gen {
-
-// The real-output 9-point transform with root 2 of a doubled half spectrum.
-static RVec nineRoot2of19(const CVec& v) {
-    return rinvb::foldedNine(2, v[0].re, v[1], v[2], v[4], v[3].re, v[3].im * sinC(1, 3));
-}
 
 ZDT_REAL_INV_PLAN(19, "RaderStep (p = 19), inner DFT 9 = CT 3x3, second transform GT 9x2 on the conjugated products (real inverse)",
                   110, 164, 30, 18) {
@@ -44,58 +39,7 @@ ZDT_REAL_INV_PLAN(19, "RaderStep (p = 19), inner DFT 9 = CT 3x3, second transfor
         literal(raderRe2(19, 18, k), b[k - 1][0]);
         literal(raderIm2(19, 18, k), b[k - 1][1]);
     }
-    rinvb::RaderInvPlan plan;
-    plan.evenPart = [h, t](const RVec& u) {
-        Real G[3];
-        Cplx K[3];
-        for (int c = 0; c < 3; ++c) {
-            Real s = u[c + 3] + u[c + 6], d = u[c + 3] - u[c + 6];
-            G[c] = u[c] + s;
-            K[c] = {u[c] - s * h, -(d * t)};
-        }
-        Cplx K1 = twiddle(K[1], 1, 9), K2 = twiddle(K[2], 2, 9);
-        Real g12 = G[1] + G[2];
-        CVec U(5);
-        U[0] = realC(G[0] + g12);
-        U[3] = {G[0] - g12 * h, -((G[1] - G[2]) * t)};
-        Cplx s = K1 + K2, d = K1 - K2;
-        U[1] = K[0] + s;
-        Cplx tt = K[0] - s * h, e = d * t;
-        U[4] = tt + mulMinusI(e);
-        U[2] = conj(tt + mulPlusI(e));
-        return U;
-    };
-    plan.oddPart = [h, t](const RVec& v) {
-        Cplx T[3];
-        Real R[3];
-        for (int c = 0; c < 3; ++c) {
-            Real s = v[c + 3] + v[c + 6], d = v[c + 3] - v[c + 6];
-            T[c] = {v[c] + d * h, -(s * t)};
-            R[c] = v[c] - d;
-        }
-        Cplx T1 = twiddle(T[1], 1, 18), T2 = twiddle(T[2], 2, 18);
-        CVec V(10);
-        Cplx s = T1 + T2, d = T1 - T2;
-        V[1] = T[0] + s;
-        Cplx tt = T[0] - s * h, e = d * t;
-        V[7] = tt + mulMinusI(e);
-        V[5] = conj(tt + mulPlusI(e));
-        Real r12 = R[1] - R[2];
-        V[3] = {R[0] + r12 * h, -((R[1] + R[2]) * t)};
-        V[9] = realC(R[0] - r12);
-        return V;
-    };
-    plan.second = [](const CVec& P) {
-        // The length-18 plan on H[0] = P[0], H[9] = P[9], H[k] = conj P[k] (0 < k < 9).
-        rinvb::HFn hc = [&P](int k) { return k <= 9 ? conj(P[k]) : P[18 - k]; };
-        rinvb::StageTransforms out;
-        out.realOut = [](int, int, const CVec& hv) { return nineRoot2of19(hv); };
-        RVec z = rinvb::gt2(9, 2, false, {}, out, hc);
-        RVec y(18);
-        for (int l = 0; l < 18; ++l) y[l] = z[(18 - l) % 18];
-        return y;
-    };
-    setRealOutputs(rinvb::raderInv(19, 1, re0In(), spectrumH, plan));
+    setRealOutputs(realInvRader19(1, re0In(), spectrumH));
 }
 
 }  // namespace zdt::gen

@@ -2,7 +2,7 @@
 // (H[0], H[7], conj H[7]) (real-output, Im 7 folded into sqrt(3)), (H[3], H[10], conj H[4]),
 // (H[6], conj H[8], conj H[1]), (H[9], conj H[5], H[2]); then real-output 7-point
 // transforms with root 3.
-#include "b_helpers.h"
+#include "real_inverse_good_thomas.h"
 #include "real_inv.h"
 
 namespace zdt::gen {
@@ -17,7 +17,7 @@ ZDT_REAL_INV_PLAN(21, "GoodThomasStep 7x3 (real inverse), Im 7 folded", 68, 112,
     literal(sinC(1, 7), "0.7818314824680298");
     literal(sinC(2, 7), "0.9749279121818236");
     literal(sinC(3, 7), "0.4338837391175581");
-    setRealOutputs(rinvb::gt2(7, 3, true));
+    setRealOutputs(realInvGoodThomas(7, 3, true));
 }
 
 }  // namespace zdt::gen

@@ -2,7 +2,8 @@
 // (Re 0, H[2], .., H[10]) and the odd frequencies (Re 11, conj H[9], .., conj H[1])
 // each go through the Rader step of 11 with root w11^2 (the spectrum of 11 for
 // the root w11^-2); then real 2-point transforms write x[2 nb] and x[(11 + 2 nb) mod 22].
-#include "b_helpers.h"
+#include "real_inverse_good_thomas.h"
+#include "real_rader11.h"
 #include "real_inv.h"
 
 namespace zdt::gen {
@@ -22,9 +23,9 @@ ZDT_REAL_INV_PLAN(22, "GoodThomasStep 2x11, the 11 by RaderStep with root w11^2 
         literal(raderRe2(11, 9, k), b[k - 1][0]);
         literal(raderIm2(11, 9, k), b[k - 1][1]);
     }
-    rinvb::StageTransforms spectrumStage;
-    spectrumStage.realOut = [](int p, int r, const CVec& hv) { return rinvb::raderFactor(rinvb::rader11, p, r, hv); };
-    setRealOutputs(rinvb::gt2(2, 11, false, spectrumStage));
+    StageTransforms spectrumStage;
+    spectrumStage.realOut = [](int p, int r, const CVec& hv) { return realInvPrimeFactor(realInvRader11, p, r, hv); };
+    setRealOutputs(realInvGoodThomas(2, 11, false, spectrumStage));
 }
 
 }  // namespace zdt::gen

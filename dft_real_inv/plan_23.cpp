@@ -4,7 +4,7 @@
 // products with the spectrum of 23 for the root w23^-1; second transform: GT 2x11
 // in real inverse form (direct real-output 11-point transforms with root 2, then
 // 2-point transforms); result l goes to x[14^l mod 23].
-#include "b_helpers.h"
+#include "real_rader23.h"
 #include "real_inv.h"
 
 namespace zdt::gen {
@@ -33,24 +33,7 @@ ZDT_REAL_INV_PLAN(23, "RaderStep (p = 23), inner DFT 11 direct, second transform
         literal(raderRe2(23, 22, k), b[k - 1][0]);
         literal(raderIm2(23, 22, k), b[k - 1][1]);
     }
-    rinvb::RaderInvPlan plan;
-    plan.evenPart = [](const RVec& u) { return rinvb::directRealFwd(u); };
-    plan.oddPart = [](const RVec& v) {
-        RVec f(11);
-        for (int m = 0; m < 11; ++m) f[m] = m % 2 ? -v[m] : v[m];
-        CVec W = rinvb::directRealFwd(f);
-        CVec V(12);
-        V[11] = W[0];
-        for (int j = 1; j <= 5; ++j) V[11 - 2 * j] = conj(W[j]);
-        return V;
-    };
-    plan.second = [](const CVec& P) {
-        rinvb::HFn h = [&P](int k) { return k <= 11 ? P[k] : conj(P[22 - k]); };
-        rinvb::StageTransforms spectrumStage;
-        spectrumStage.realOut = [](int p, int r, const CVec& hv) { return rinvb::directRealOut(p, r, hv[0].re, hv); };
-        return rinvb::gt2(2, 11, false, spectrumStage, {}, h);
-    };
-    setRealOutputs(rinvb::raderInv(23, 1, re0In(), spectrumH, plan));
+    setRealOutputs(realInvRader23(1, re0In(), spectrumH));
 }
 
 }  // namespace zdt::gen

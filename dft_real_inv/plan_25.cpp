@@ -3,7 +3,7 @@
 // 2 (H[2], H[7], H[12], conj H[8], conj H[3]) by complex inverse 5-point
 // transforms; twiddles e^(+2 pi i c n1/25); then for each n1 the 5-point real
 // inverse of (A, Z1, Z2) writing x[n1 + 5 n2].
-#include "b_helpers.h"
+#include "real_inverse_factors.h"
 #include "real_inv.h"
 
 namespace zdt::gen {
@@ -27,19 +27,19 @@ ZDT_REAL_INV_PLAN(25, "CooleyTukeyStep 5x5 (real inverse)", 112, 152, 16, 24) {
             literal(sinC(m, 25), lits[m - 1][1]);
         }
     // Class 0.
-    RVec A = rinvb::realOutPlain(re0In(), CVec{Cplx{}, spectrumH(5), spectrumH(10)});
+    RVec A = realInvPrime(re0In(), CVec{Cplx{}, spectrumH(5), spectrumH(10)});
     // Classes 1 and 2, then the twiddles.
     CVec Z[3];
     for (int c = 1; c <= 2; ++c) {
         CVec u(5);
         for (int j = 0; j < 5; ++j) u[j] = spectrumH(c + 5 * j);
-        CVec B = rinvb::complexOut(1, u);
+        CVec B = complexInvFactor(1, u);
         Z[c] = CVec(5);
         Z[c][0] = B[0];
-        for (int n1 = 1; n1 < 5; ++n1) Z[c][n1] = twiddle(B[n1], rinvb::modp(-c * n1, 25), 25);
+        for (int n1 = 1; n1 < 5; ++n1) Z[c][n1] = twiddle(B[n1], modp(-c * n1, 25), 25);
     }
     for (int n1 = 0; n1 < 5; ++n1) {
-        RVec y = rinvb::realOutPlain(A[n1], CVec{Cplx{}, Z[1][n1], Z[2][n1]});
+        RVec y = realInvPrime(A[n1], CVec{Cplx{}, Z[1][n1], Z[2][n1]});
         for (int n2 = 0; n2 < 5; ++n2) setRealOutput(n1 + 5 * n2, y[n2]);
     }
 }

@@ -2,7 +2,8 @@
 // the columns (Re 0, Re 13), (H[2], conj H[11]), .., (H[12], conj H[1]); then on the
 // sums and on the differences the Rader step of 13 with root w13^2 (the spectrum
 // of 13 for the root w13^-2), writing x[(2 m + 13 nb) mod 26].
-#include "b_helpers.h"
+#include "real_inverse_good_thomas.h"
+#include "real_rader13.h"
 #include "real_inv.h"
 
 namespace zdt::gen {
@@ -25,9 +26,9 @@ ZDT_REAL_INV_PLAN(26, "GoodThomasStep 13x2, the 13 by RaderStep with root w13^2 
     literal(raderIm3(13, 11, 2), "0.25440746086019866");
     literal(raderRe3(13, 11, 4), "0.3703419480749562");
     literal(raderIm3(13, 11, 4), "0.3656229954876741");
-    rinvb::StageTransforms out;
-    out.realOut = [](int p, int r, const CVec& hv) { return rinvb::raderFactor(rinvb::rader13, p, r, hv); };
-    setRealOutputs(rinvb::gt2(13, 2, false, {}, out));
+    StageTransforms out;
+    out.realOut = [](int p, int r, const CVec& hv) { return realInvPrimeFactor(realInvRader13, p, r, hv); };
+    setRealOutputs(realInvGoodThomas(13, 2, false, {}, out));
 }
 
 }  // namespace zdt::gen

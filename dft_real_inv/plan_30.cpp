@@ -2,7 +2,7 @@
 // k = 15 ka + 6 kb + 10 kc (groups (0, 0) and (1, 0) real-output with Im 10 and Im 5
 // folded into sqrt(3)), real-output 5-point transforms with root 1 in the middle,
 // then real 2-point transforms writing x[n] and x[n + 15].
-#include "b_helpers.h"
+#include "real_inverse_good_thomas.h"
 #include "real_inv.h"
 
 namespace zdt::gen {
@@ -15,7 +15,7 @@ ZDT_REAL_INV_PLAN(30, "GoodThomasStep 2x5x3 (real inverse), Im 5 and Im 10 folde
     literal(cosC(2, 5), "0.8090169943749475");
     literal(sinC(1, 5), "0.9510565162951535");
     literal(sinC(2, 5), "0.5877852522924731");
-    setRealOutputs(rinvb::gt3(2, 5, 3, true));
+    setRealOutputs(realInvGoodThomas3(2, 5, 3, true));
 }
 
 }  // namespace zdt::gen

@@ -4,33 +4,10 @@
 // with root 3), on u and on the alternated v; products with the spectrum of 31 for
 // the root w31^-1; second transform: GT 5x3x2 in real inverse form (2-point, then
 // 3-point, then 5-point transforms); result l goes to x[21^l mod 31].
-#include "b_helpers.h"
+#include "real_rader31.h"
 #include "real_inv.h"
 
 namespace zdt::gen {
-
-// The real-input DFT of length 15 of f, GoodThomasStep 3x5: F[0..7].
-static CVec realFwd15(const RVec& f) {
-    const Const h = cosC(1, 3), t = sinC(1, 3);
-    CVec G0(5), G1(5);
-    for (int nb = 0; nb < 5; ++nb) {
-        Real fa = f[(3 * nb) % 15], fb = f[(3 * nb + 5) % 15], fc = f[(3 * nb + 10) % 15];
-        Real s = fb + fc;
-        G0[nb] = realC(fa + s);
-        G1[nb] = {fa - s * h, (fb - fc) * t};
-    }
-    CVec F0 = directPrime(G0, 3, Stage::Later), F1 = directPrime(G1, 3, Stage::Later);
-    CVec F(8);
-    F[0] = F0[0];
-    F[3] = F0[1];
-    F[6] = F0[2];
-    F[5] = F1[0];
-    F[2] = F1[4];
-    F[7] = conj(F1[1]);
-    F[4] = conj(F1[2]);
-    F[1] = conj(F1[3]);
-    return F;
-}
 
 ZDT_REAL_INV_PLAN(31, "RaderStep (p = 31), inner DFT 15 = GT 3x5, second transform GT 5x3x2 (real inverse)", 194, 316, 36, 30) {
     literal(cosC(1, 3), "0.5");
@@ -59,22 +36,7 @@ ZDT_REAL_INV_PLAN(31, "RaderStep (p = 31), inner DFT 15 = GT 3x5, second transfo
         literal(raderRe2(31, 30, k), b[k - 1][0]);
         literal(raderIm2(31, 30, k), b[k - 1][1]);
     }
-    rinvb::RaderInvPlan plan;
-    plan.evenPart = [](const RVec& u) { return realFwd15(u); };
-    plan.oddPart = [](const RVec& v) {
-        RVec f(15);
-        for (int m = 0; m < 15; ++m) f[m] = m % 2 ? -v[m] : v[m];
-        CVec W = realFwd15(f);
-        CVec V(16);
-        V[15] = W[0];
-        for (int j = 1; j <= 7; ++j) V[15 - 2 * j] = conj(W[j]);
-        return V;
-    };
-    plan.second = [](const CVec& P) {
-        rinvb::HFn h = [&P](int k) { return k <= 15 ? P[k] : conj(P[30 - k]); };
-        return rinvb::gt3(5, 3, 2, false, h);
-    };
-    setRealOutputs(rinvb::raderInv(31, 1, re0In(), spectrumH, plan));
+    setRealOutputs(realInvRader31(1, re0In(), spectrumH));
 }
 
 }  // namespace zdt::gen

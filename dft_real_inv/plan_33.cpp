@@ -2,7 +2,8 @@
 // root 2 of the columns k = 3 ka + 11 kb (column 0 real-output with Im 11 folded
 // into sqrt(3), columns 1..5 complex); then, for each nb, the Rader step of 11
 // with root w11^3 writing x[(3 m + 11 nb) mod 33].
-#include "b_helpers.h"
+#include "real_inverse_good_thomas.h"
+#include "real_rader11.h"
 #include "real_inv.h"
 
 namespace zdt::gen {
@@ -26,9 +27,9 @@ ZDT_REAL_INV_PLAN(33, "GoodThomasStep 11x3, the 11 by RaderStep with root w11^3 
         literal(raderRe2(11, 8, k), b[k - 1][0]);
         literal(raderIm2(11, 8, k), b[k - 1][1]);
     }
-    rinvb::StageTransforms out;
-    out.realOut = [](int p, int r, const CVec& hv) { return rinvb::raderFactor(rinvb::rader11, p, r, hv); };
-    setRealOutputs(rinvb::gt2(11, 3, true, {}, out));
+    StageTransforms out;
+    out.realOut = [](int p, int r, const CVec& hv) { return realInvPrimeFactor(realInvRader11, p, r, hv); };
+    setRealOutputs(realInvGoodThomas(11, 3, true, {}, out));
 }
 
 }  // namespace zdt::gen

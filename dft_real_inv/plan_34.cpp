@@ -4,7 +4,8 @@
 // the root w17^-2); Im 16, Im 4 (column 0) and Im 1, Im 13 (column 1) are read
 // undoubled and multiplied by sqrt(2); then real 2-point transforms write
 // x[2 nb] and x[(17 + 2 nb) mod 34].
-#include "b_helpers.h"
+#include "real_inverse_good_thomas.h"
+#include "real_rader17.h"
 #include "real_inv.h"
 
 namespace zdt::gen {
@@ -29,7 +30,7 @@ ZDT_REAL_INV_PLAN(34, "GoodThomasStep 2x17, the 17 by RaderStep with root w17^2 
         literal(raderIm2(17, 15, k), b[k - 1][1]);
     }
     int column = 0;
-    rinvb::StageTransforms spectrumStage;
+    StageTransforms spectrumStage;
     spectrumStage.realOut = [&column](int p, int r, const CVec& hv) {
         const int ka = column++;
         // Value j of the column is H[(17 ka + 2 j) mod 34].
@@ -37,12 +38,12 @@ ZDT_REAL_INV_PLAN(34, "GoodThomasStep 2x17, the 17 by RaderStep with root w17^2 
             int k = (17 * ka + 2 * j) % 34;
             return 2 * k < 34 ? std::make_pair(k, false) : std::make_pair(34 - k, true);
         };
-        auto step = [&index](int rr, Real X0, const rinvb::HFn& H) {
-            return rinvb::rader17(rr, X0, H, rinvb::rader17Omega(index));
+        auto step = [&index](int rr, Real X0, const SpectrumFn& H) {
+            return realInvRader17(rr, X0, H, realInvRader17Omega(index));
         };
-        return rinvb::raderFactor(step, p, r, hv);
+        return realInvPrimeFactor(step, p, r, hv);
     };
-    setRealOutputs(rinvb::gt2(2, 17, false, spectrumStage));
+    setRealOutputs(realInvGoodThomas(2, 17, false, spectrumStage));
 }
 
 }  // namespace zdt::gen

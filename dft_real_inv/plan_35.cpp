@@ -1,7 +1,7 @@
 // Length 35: GoodThomasStep 7x5: 5-point transforms with root 2 of the columns
 // k = 7 ka + 5 kb (column 0 real-output on H[0], H[7], H[14]; columns 1..3 complex),
 // then real-output 7-point transforms with root 5.
-#include "b_helpers.h"
+#include "real_inverse_good_thomas.h"
 #include "real_inv.h"
 
 namespace zdt::gen {
@@ -17,7 +17,7 @@ ZDT_REAL_INV_PLAN(35, "GoodThomasStep 7x5 (real inverse)", 146, 228, 10, 34) {
     literal(sinC(1, 7), "0.7818314824680298");
     literal(sinC(2, 7), "0.9749279121818236");
     literal(sinC(3, 7), "0.4338837391175581");
-    setRealOutputs(rinvb::gt2(7, 5, false));
+    setRealOutputs(realInvGoodThomas(7, 5, false));
 }
 
 }  // namespace zdt::gen

@@ -3,7 +3,7 @@
 // conj H[2]) complex, twiddles of angles 2 pi/9 and 4 pi/9 giving Re Z and
 // sin(pi/3) Im Z, then 3-point outputs.  Im 3 is read undoubled and enters once,
 // multiplied by sqrt(3).
-#include "b_helpers.h"
+#include "folded_nine_point.h"
 #include "real_inv.h"
 
 namespace zdt::gen {
@@ -21,7 +21,7 @@ ZDT_REAL_INV_PLAN(9, "CooleyTukeyStep 3x3, folded (real inverse), Im 3 folded", 
     literal(foldedC(s3, sinC(1, 9)), "0.5566703992264194");
     literal(foldedC(s3, cosC(2, 9)), "0.1503837331804353");
     literal(foldedC(s3, sinC(2, 9)), "0.8528685319524432");
-    setRealOutputs(rinvb::foldedNine(1, re0In(), spectrumH(1), spectrumH(2), spectrumH(4), reD(3),
+    setRealOutputs(foldedNine(1, re0In(), spectrumH(1), spectrumH(2), spectrumH(4), reD(3),
                                      imRaw(3) * sqrt3Folded()));
 }
 

@@ -1,7 +1,7 @@
-// The real radix-2 inverse arrangement of the powers of two 2 .. 32, shared by
-// the plans of lengths 4, 8, 16 and 32 (and by compositions with a factor 4
-// or 8, which use the length-4 and length-8 arrangements as real-output
-// transforms).
+// The real radix-2 inverse arrangement of the powers of two 2 .. 32: the
+// real inverse of those lengths, the real-output transform of length 4, 8 or
+// 16 inside a composition (a Good-Thomas factor, the second transform of the
+// 17-point Rader step).
 //
 // The spectrum is given as a function h(k), k = 0..N/2, of values that
 // already carry the doubling (h(0) and h(N/2) real).  The even-indexed
