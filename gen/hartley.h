@@ -28,6 +28,9 @@
 #include <string>
 #include <vector>
 
+#include "constant_signs.h"
+#include "hartley_combine.h"
+#include "hartley_nine_folded.h"
 #include "plan.h"
 
 namespace zdt::gen {
@@ -48,29 +51,8 @@ RVec hartleyInputs();
 void setHartleyOutputs(const RVec& H);
 void setHartleyOutput(int k, Real v);
 
-// HartleyCombine: from X[0..floor(N/2)] (X[0] and, for even N, X[N/2] real;
-// the imaginary parts with the sign of the transform) the N Hartley values
-// H[0] = X[0], H[k] = Re X[k] - Im X[k], H[N-k] = Re X[k] + Im X[k],
-// H[N/2] = X[N/2].
-RVec hartleyCombine(const CVec& X, int n);
-
-// Sum and difference of a cosine part C and a sine part S held as the
-// Hartley pair (C + S, C - S).
-inline std::pair<Real, Real> casPair(Real c, Real s) { return {c + s, c - s}; }
-
 // A chain of signed terms associated strictly from the left (sumInOrder).
 Real chain(const std::vector<Real>& terms);
-
-// The sign (+1 or -1) of cos(2 pi m/n) and of sin(2 pi m/n); zero counts as +1.
-int cosSign(long m, long n);
-int sinSign(long m, long n);
-
-// The 9-point Hartley transform A[j] = sum_n a[n] cas(2 pi r n j/9), r prime
-// to 3, as Cooley-Tukey 3x3 in Hartley form with sin(pi/3) folded into its
-// rotations (18 multiplications), from its pair form: a0 = a[0] and, for
-// n = 1..4, ps[n] = a[n] + a[9-n], pd[n] = a[n] - a[9-n] (index 0 unused).
-// The outputs are formed directly by the last additions.
-RVec hartley9Folded(Real a0, const RVec& ps, const RVec& pd, int r);
 
 // Builds and checks a plan without emitting it.
 PlanCheck checkHartleyPlan(const HartleyPlanEntry& entry);

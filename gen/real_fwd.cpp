@@ -49,9 +49,6 @@ BuildState& state() {
 }
 
 const Exact kPiQ = acosq(Exact(-1));
-int cosSign(long m, long n) { return cosq(2 * kPiQ * Exact(m) / Exact(n)) < 0 ? -1 : 1; }
-int sinSign(long m, long n) { return sinq(2 * kPiQ * Exact(m) / Exact(n)) < 0 ? -1 : 1; }
-long modN(long a, long n) { return ((a % n) + n) % n; }
 }  // namespace
 
 bool registerRealFwdPlan(const RealFwdPlanEntry& entry) {
@@ -94,114 +91,6 @@ void negatedAtStore(const std::vector<int>& ks) {
     BuildState& s = state();
     s.negated = ks;
     s.negatedGiven = true;
-}
-
-// ---------------------------------------------------------------------------
-// Real forms of the blocks.
-CVec realDirectPrime(const RVec& x, int R, const RealDirectPrimeOptions& opt) {
-    const int p = static_cast<int>(x.size());
-    const int L = (p - 1) / 2;
-    RVec a(L + 1), b(L + 1);
-    for (int j = 1; j <= L; ++j) {
-        a[j] = x[j] + x[p - j];
-        b[j] = x[j] - x[p - j];
-    }
-    CVec X(L + 1);
-    RVec as(a.begin() + 1, a.end());
-    X[0] = realC(sumInOrder(as) + x[0]);
-    for (int k = 1; k <= L; ++k) {
-        std::vector<int> co, so;
-        if (static_cast<int>(opt.cosineOrder.size()) >= k && !opt.cosineOrder[k - 1].empty()) co = opt.cosineOrder[k - 1];
-        else for (int j = 1; j <= L; ++j) co.push_back(j);
-        if (static_cast<int>(opt.sineOrder.size()) >= k && !opt.sineOrder[k - 1].empty()) so = opt.sineOrder[k - 1];
-        else for (int j = 1; j <= L; ++j) so.push_back(j);
-        RVec ct, st;
-        for (int j : co) {
-            long m = modN(static_cast<long>(R) * j * k, p);
-            ct.push_back(scaled(a[j], cosC(m, p), cosSign(m, p)));
-        }
-        for (int j : so) {
-            long m = modN(static_cast<long>(R) * j * k, p);
-            st.push_back(scaled(b[j], sinC(m, p), sinSign(m, p)));
-        }
-        long m0 = modN(static_cast<long>(R) * co[0] * k, p);
-        Real re;
-        if (cosSign(m0, p) > 0) {
-            re = sumInOrder(ct) + x[0];
-        } else {
-            RVec t{x[0]};
-            t.insert(t.end(), ct.begin(), ct.end());
-            re = sumInOrder(t);
-        }
-        X[k] = {re, -sumFromFirstPositive(st)};
-    }
-    return X;
-}
-
-Cplx realTwiddle(Cplx z, int sa, Const alpha, int sb, Const beta) {
-    Real re = scaled(z.re, alpha, sa) + scaled(z.im, beta, sb);
-    Real im = scaled(z.im, alpha, sa) - scaled(z.re, beta, sb);
-    return {re, im};
-}
-
-namespace {
-// The odd outputs X[1], X[3], ..., X[N/2 - 1] of the real radix-2 plan of
-// length N from the differences d[0..N/2-1].
-CVec oddHalf(const RVec& d) {
-    const int N = 2 * static_cast<int>(d.size());
-    if (N == 4) return {Cplx{d[0], -d[1]}};
-    if (N == 8) {
-        Real u = d[1] * sqrtHalf(), v = d[3] * sqrtHalf();
-        Real umv = u - v, upv = u + v;
-        return {Cplx{d[0] + umv, -(d[2] + upv)}, Cplx{d[0] - umv, -(upv - d[2])}};
-    }
-    // Classes n = c + 4q, an odd-frequency transform of each, twiddles
-    // w_N^(c(2j+1)), then 4-point transforms across the classes.
-    const int J = N / 16;
-    std::vector<CVec> R(4);
-    for (int c = 0; c < 4; ++c) {
-        RVec e;
-        for (int q = 0; q < N / 8; ++q) e.push_back(d[c + 4 * q]);
-        CVec Z = oddHalf(e);
-        R[c].resize(J);
-        for (int j = 0; j < J; ++j) {
-            if (c == 0) {
-                R[c][j] = Z[j];
-                continue;
-            }
-            long m = static_cast<long>(c) * (2 * j + 1);
-            R[c][j] = realTwiddle(Z[j], cosSign(m, N), cosC(m, N), sinSign(m, N), sinC(m, N));
-        }
-    }
-    CVec X(N / 4);  // index (k - 1) / 2 for odd k < N/2
-    for (int j = 0; j < J; ++j) {
-        Cplx P = R[0][j] + R[2][j], M = R[0][j] - R[2][j];
-        Cplx Q = R[1][j] + R[3][j], D = R[1][j] - R[3][j];
-        Cplx Y0 = P + Q, Y2 = P - Q, Y1 = M + mulMinusI(D), Y3 = M + mulPlusI(D);
-        X[(2 * j + 1 - 1) / 2] = Y0;
-        X[(2 * j + 1 + N / 4 - 1) / 2] = Y1;
-        X[(N / 4 - 1 - 2 * j - 1) / 2] = conj(Y3);
-        X[(N / 2 - 1 - 2 * j - 1) / 2] = conj(Y2);
-    }
-    return X;
-}
-}  // namespace
-
-CVec realRadix2(const RVec& x) {
-    const int N = static_cast<int>(x.size());
-    if (N == 2) return {realC(x[0] + x[1]), realC(x[0] - x[1])};
-    if (N != 4 && N != 8 && N != 16 && N != 32 && N != 64) throw std::logic_error("realRadix2 of a length that is no power of two");
-    RVec a(N / 2), d(N / 2);
-    for (int n = 0; n < N / 2; ++n) {
-        a[n] = x[n] + x[n + N / 2];
-        d[n] = x[n] - x[n + N / 2];
-    }
-    CVec even = realRadix2(a);
-    CVec odd = oddHalf(d);
-    CVec X(N / 2 + 1);
-    for (int k = 0; k <= N / 4; ++k) X[2 * k] = even[k];
-    for (int k = 1; k < N / 2; k += 2) X[k] = odd[(k - 1) / 2];
-    return X;
 }
 
 // ---------------------------------------------------------------------------

@@ -32,6 +32,9 @@
 #include "blocks.h"
 #include "graph.h"
 #include "plan.h"
+#include "real_direct_prime.h"
+#include "real_radix2.h"
+#include "real_twiddle.h"
 
 namespace zdt::gen {
 
@@ -52,29 +55,7 @@ void setHalfSpectrum(const CVec& X);         // X[0..N/2]; Im 0 and (even N) Im 
 void setRealOutput(int k, Cplx v);           // one output k = 0..N/2
 void negatedAtStore(const std::vector<int>& ks);  // the Im k that are formed negated and negated at the store
 
-// Real forms of the blocks (helpers for plans; each follows the arrangement
-// of the real forward plans of lengths 2 to 9, 11, 16 and 32).
-//
-// DirectPrimeDFT of odd prime p = x.size() with root exponent R on real
-// values: a_j = x[j] + x[p-j], b_j = x[j] - x[p-j] (j = 1..L natural order);
-// X[0] = ((a_1 + a_2) + ...) + x[0]; Re k: when the first coefficient is
-// positive ((c a_1 +- ...) ...) + x[0], else ((x[0] +- c a_1) +- ...);
-// Im k = -(S_k), S_k = sum_j sin(2 pi R j k/p) b_j summed from its first
-// positive term in the order `sineOrder[k-1]` (1-based pair indices; empty:
-// natural order).  Returns X[0..L].
-struct RealDirectPrimeOptions {
-    std::vector<std::vector<int>> sineOrder;
-    std::vector<std::vector<int>> cosineOrder;
-};
-CVec realDirectPrime(const RVec& x, int R = 1, const RealDirectPrimeOptions& opt = {});
-
-// The general twiddle (alpha - i beta) applied to z:
-// (alpha zr + beta zi) + i (alpha zi - beta zr), alpha = sa*|alpha|, beta = sb*|beta|.
-Cplx realTwiddle(Cplx z, int sa, Const alpha, int sb, Const beta);
-
-// Real radix-2 decimation in frequency, N = 2, 4, 8, 16, 32 (N = 2 is the
-// butterfly): returns X[0..N/2].
-CVec realRadix2(const RVec& x);
+// The real forms of the blocks live in the block library (blocks/).
 
 // Figures rows of the manifest and emission (used by the kernel writer).
 // Writes <outdir>/kernels/dft_real_fwd_<N>.cpp for N = 2..64 and appends

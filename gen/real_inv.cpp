@@ -54,9 +54,6 @@ struct BuildState {
 };
 BuildState gState;
 
-const char* kSqrt3What = "sqrt(3) = 2 sin(pi/3), the doubling folded in";
-const char* kSqrt2What = "sqrt(2) = 2 cos(pi/4), the doubling folded in";
-
 Graph& graph() {
     if (!gState.active) throw std::logic_error("no real inverse plan is being built");
     return Graph::current();
@@ -123,9 +120,6 @@ Cplx spectrumH(int k) {
     if (2 * k < n) return {reD(k), imD(k)};
     return {reD(n - k), -imD(n - k)};
 }
-
-Const sqrt3Folded() { return exactC(sqrtq(Exact(3)), kSqrt3What); }
-Const sqrt2Folded() { return exactC(sqrtq(Exact(2)), kSqrt2What); }
 
 void setRealOutput(int n, Real v) { graph().setOutput(n, realC(v)); }
 
@@ -225,7 +219,7 @@ bool isAllowedBuildError(const std::string& e) {
     // above one that a real inverse plan may store.
     const std::string tail = "is not a magnitude between 0 and 1";
     if (e.size() < tail.size() || e.compare(e.size() - tail.size(), tail.size(), tail) != 0) return false;
-    return e.find(kSqrt3What) != std::string::npos || e.find(kSqrt2What) != std::string::npos;
+    return foldsTheDoubling(e);
 }
 
 void analyse(Analysed& a, const RealInvPlanEntry& e, RealLayout layout, bool& asked) {

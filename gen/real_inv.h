@@ -38,6 +38,7 @@
 #include <vector>
 
 #include "blocks.h"
+#include "doubling_folded_constants.h"
 #include "graph.h"
 
 namespace zdt::gen {
@@ -79,9 +80,8 @@ Real imRaw(int k);
 // The doubled spectrum H[k] for k = 0..N-1: H[0] = Re 0, H[N/2] = Re N/2,
 // H[k] = (2 Re k, 2 Im k), H[N-k] = conj H[k] for 0 < k < N/2.
 Cplx spectrumH(int k);
-// The folded constants 2 sin(pi/3) = sqrt(3) and 2 cos(pi/4) = sqrt(2).
-Const sqrt3Folded();
-Const sqrt2Folded();
+// The folded constants 2 sin(pi/3) = sqrt(3) and 2 cos(pi/4) = sqrt(2):
+// blocks/doubling_folded_constants.h.
 // Output x[n] before its scale multiplication.
 void setRealOutput(int n, Real v);
 void setRealOutputs(const RVec& x);
