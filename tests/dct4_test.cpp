@@ -26,22 +26,13 @@ using namespace zdt::test;
 namespace d4 = zdt::dct4;
 
 // ---------------------------------------------------------------------------
-// x87 precision control on 32-bit Windows: the long-double references run at
-// 64 bits, and every test thread runs at the 53 bits that the test main sets,
-// since the library computes under its caller's settings.
+// Every test thread runs at the 53 bits that the test main sets, since the
+// library computes under its caller's settings (ExtendedPrecision, in the
+// harness, switches to 64 bits around the long-double references).
 
 #if defined(_WIN32) && !defined(_WIN64)
-struct ExtendedPrecision {
-    unsigned saved = _controlfp(0, 0);
-    ExtendedPrecision() { _controlfp(_PC_64, _MCW_PC); }
-    ~ExtendedPrecision() { _controlfp(saved, _MCW_PC); }
-};
 void callerPrecision() { _controlfp(_PC_53, _MCW_PC); }
 #else
-struct ExtendedPrecision {
-    ExtendedPrecision() {}
-    ~ExtendedPrecision() {}
-};
 void callerPrecision() {}
 #endif
 

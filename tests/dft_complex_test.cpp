@@ -370,49 +370,10 @@ TEST(ComplexDFT, ErrorsReturnTheirStatusAndWriteNothing) {
 // ---------------------------------------------------------------------------
 // Figures: multiplications by algorithm constants, additions and
 // subtractions, distinct constants, as each length's description states them
-// (one file of rows per group of plans: complex_figures_a.inc to _p.inc).
+// (tests/complex_figures.inc, one row per length).
 struct FigureRow { int n, multiplications, additions, constants; };
 const FigureRow kFigures[] = {
-#include "complex_figures_a.inc"
-#include "complex_figures_b.inc"
-#include "complex_figures_c.inc"
-#include "complex_figures_d.inc"
-#if __has_include("complex_figures_e.inc")
-#include "complex_figures_e.inc"
-#endif
-#if __has_include("complex_figures_f.inc")
-#include "complex_figures_f.inc"
-#endif
-#if __has_include("complex_figures_g.inc")
-#include "complex_figures_g.inc"
-#endif
-#if __has_include("complex_figures_h.inc")
-#include "complex_figures_h.inc"
-#endif
-#if __has_include("complex_figures_i.inc")
-#include "complex_figures_i.inc"
-#endif
-#if __has_include("complex_figures_j.inc")
-#include "complex_figures_j.inc"
-#endif
-#if __has_include("complex_figures_k.inc")
-#include "complex_figures_k.inc"
-#endif
-#if __has_include("complex_figures_l.inc")
-#include "complex_figures_l.inc"
-#endif
-#if __has_include("complex_figures_m.inc")
-#include "complex_figures_m.inc"
-#endif
-#if __has_include("complex_figures_n.inc")
-#include "complex_figures_n.inc"
-#endif
-#if __has_include("complex_figures_o.inc")
-#include "complex_figures_o.inc"
-#endif
-#if __has_include("complex_figures_p.inc")
-#include "complex_figures_p.inc"
-#endif
+#include "complex_figures.inc"
 };
 
 TEST(ComplexDFT, ManifestFiguresAreTheStatedOnes) {
@@ -470,7 +431,7 @@ uint64_t outputHash(const Kernel& k) {
 TEST(ComplexDFT, BothBuildsGiveTheSameBits) {
     struct Row { int n; uint64_t fwd32, fwd64, inv32, inv64; };
     const Row rows[] = {
-#include "complex_hashes_a.inc"
+#include "complex_hashes.inc"
     };
     auto ks = complexKernels();
     for (const auto& r : rows) {

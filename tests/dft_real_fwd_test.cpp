@@ -135,11 +135,7 @@ struct Negated {
     std::vector<int> ks;
 };
 const Negated kNegated[] = {
-    {2, {}}, {3, {1}}, {4, {1}}, {5, {2}}, {6, {1}}, {7, {2}}, {8, {1, 2, 3}}, {9, {1, 2, 3}}, {11, {3}},
-    {16, {1, 2, 3, 4, 6, 7}}, {32, {1, 2, 4, 5, 6, 7, 8, 12, 14, 15}},
-#if __has_include("real_fwd_negated_b.inc")
-#include "real_fwd_negated_b.inc"
-#endif
+#include "real_fwd_negated.inc"
 };
 const Negated* negatedOf(int n) {
     for (const auto& g : kNegated)
@@ -187,12 +183,7 @@ TEST(RealForwardDFT, FiguresMatchTheManifest) {
         int n, m, a, c;
     };
     const Row rows[] = {
-#include "real_fwd_figures_a.inc"
-#include "real_fwd_figures_b.inc"
-#include "real_fwd_figures_f.inc"
-#include "real_fwd_figures_e.inc"
-#include "real_fwd_figures_d.inc"
-#include "real_fwd_figures_c.inc"
+#include "real_fwd_figures.inc"
     };
     std::ifstream in(ZDT_MANIFEST);
     ASSERT_TRUE(in) << ZDT_MANIFEST;

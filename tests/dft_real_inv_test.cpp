@@ -364,10 +364,7 @@ struct FigureRow {
     int n, multiplications, additions, constants, doublings;
 };
 const FigureRow kFigures[] = {
-#include "real_inv_figures_a.inc"
-#if __has_include("real_inv_figures_b.inc")
-#include "real_inv_figures_b.inc"
-#endif
+#include "real_inv_figures.inc"
 };
 
 TEST(RealInverse, FiguresMatchThePlanTable) {

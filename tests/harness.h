@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+#if defined(_WIN32) && !defined(_WIN64)
+#include <float.h>
+#endif
+
 #include "exports.h"
 #include "zdtk.h"
 
@@ -82,12 +86,31 @@ inline std::vector<double> randomReals(size_t n, unsigned seed) {
 }
 
 // ---------------------------------------------------------------------------
+// x87 precision control on 32-bit Windows.  The tests call the library at the
+// caller's 53 bits that the test main sets; a long-double reference computes at
+// 64 bits whatever that setting, inside one of these.
+#if defined(_WIN32) && !defined(_WIN64)
+struct ExtendedPrecision {
+    unsigned saved = _controlfp(0, 0);
+    ExtendedPrecision() { _controlfp(_PC_64, _MCW_PC); }
+    ~ExtendedPrecision() { _controlfp(saved, _MCW_PC); }
+    ExtendedPrecision(const ExtendedPrecision&) = delete;
+    ExtendedPrecision& operator=(const ExtendedPrecision&) = delete;
+};
+#else
+struct ExtendedPrecision {
+    ExtendedPrecision() {}  // the native build computes long double at full precision already
+};
+#endif
+
+// ---------------------------------------------------------------------------
 // Reference transforms in long double, O(N^2), angles reduced exactly.
 using cld = std::complex<long double>;
 constexpr long double kPi = 3.141592653589793238462643383279502884L;
 
 // e^(sign * 2 pi i * m / n) with m reduced mod n first.
 inline cld rootOfUnity(long long m, long long n, int sign) {
+    ExtendedPrecision extended;
     m %= n;
     if (m < 0) m += n;
     long double a = 2 * kPi * static_cast<long double>(m) / static_cast<long double>(n);
@@ -96,6 +119,7 @@ inline cld rootOfUnity(long long m, long long n, int sign) {
 
 // Complex DFT: sign -1 forward, +1 inverse; no scale.
 inline std::vector<cld> referenceDFT(const std::vector<cld>& x, int sign) {
+    ExtendedPrecision extended;
     size_t n = x.size();
     std::vector<cld> y(n);
     for (size_t k = 0; k < n; ++k) {
@@ -108,6 +132,7 @@ inline std::vector<cld> referenceDFT(const std::vector<cld>& x, int sign) {
 
 // Real forward DFT: X[0..floor(N/2)] of real input.
 inline std::vector<cld> referenceRealDFT(const std::vector<long double>& x) {
+    ExtendedPrecision extended;
     std::vector<cld> c(x.begin(), x.end());
     auto y = referenceDFT(c, -1);
     y.resize(x.size() / 2 + 1);
@@ -116,6 +141,7 @@ inline std::vector<cld> referenceRealDFT(const std::vector<long double>& x) {
 
 // Real inverse DFT from the half spectrum X[0..floor(N/2)] (conjugate symmetry).
 inline std::vector<long double> referenceRealInverse(const std::vector<cld>& half, size_t n) {
+    ExtendedPrecision extended;
     std::vector<cld> full(n);
     for (size_t k = 0; k < n; ++k) full[k] = k <= n / 2 ? half[k] : std::conj(half[n - k]);
     auto y = referenceDFT(full, +1);
@@ -125,6 +151,7 @@ inline std::vector<long double> referenceRealInverse(const std::vector<cld>& hal
 }
 
 inline std::vector<long double> referenceHartley(const std::vector<long double>& x) {
+    ExtendedPrecision extended;
     size_t n = x.size();
     std::vector<long double> y(n);
     for (size_t k = 0; k < n; ++k) {
@@ -145,6 +172,7 @@ inline int popcount(unsigned v) {
 }
 
 inline std::vector<long double> referenceWHT(const std::vector<long double>& x) {
+    ExtendedPrecision extended;
     size_t n = x.size();
     std::vector<long double> y(n);
     for (size_t k = 0; k < n; ++k) {
@@ -158,6 +186,7 @@ inline std::vector<long double> referenceWHT(const std::vector<long double>& x) 
 // DCT-IV: y[k] = sum x[j] cos(pi/N (j+1/2)(k+1/2)), angle reduced mod 2 pi exactly
 // through the integer (2j+1)(2k+1) mod 8N.
 inline std::vector<long double> referenceDCT4(const std::vector<long double>& x) {
+    ExtendedPrecision extended;
     size_t n = x.size();
     std::vector<long double> y(n);
     for (size_t k = 0; k < n; ++k) {
@@ -175,6 +204,7 @@ inline std::vector<long double> referenceDCT4(const std::vector<long double>& x)
 // Comparison: the largest error relative to the largest reference magnitude.
 template <class A, class B>
 long double maxRelativeError(const std::vector<A>& got, const std::vector<B>& want) {
+    ExtendedPrecision extended;
     long double scale = 0, err = 0;
     for (size_t i = 0; i < want.size(); ++i) {
         scale = std::max(scale, static_cast<long double>(std::abs(want[i])));

@@ -126,9 +126,6 @@ TEST(Hartley, FiguresMatchTheManifest) {
     };
     const FigureRow kFigures[] = {
 #include "hartley_figures.inc"
-#if __has_include("hartley_figures_g.inc")
-#include "hartley_figures_g.inc"
-#endif
     };
     std::ifstream in(ZDT_MANIFEST);
     ASSERT_TRUE(in) << ZDT_MANIFEST;
