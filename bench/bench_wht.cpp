@@ -1,17 +1,12 @@
 // Walsh-Hadamard kernels of every order and precision beside a plain in-place
-// iterative transform (ascending spans, then the scale), compiled with the same
-// flags.  Counters: ns per call and additions (sums and differences) per ns.
-#include <benchmark/benchmark.h>
-
-#include <cstdint>
-#include <chrono>
+// iterative transform (copy, ascending spans, then the scale), compiled with
+// the same flags.  FFTW has no such transform.
 #include <cmath>
 #include <cstring>
-#include <random>
-#include <vector>
 
-#include "zdtk.h"
+#include "harness.h"
 
+namespace zdt::bench {
 namespace {
 
 template <class T>
@@ -49,80 +44,43 @@ struct WhtApi<double> {
     }
 };
 
-template <class T>
-std::vector<T> whtInput(size_t n) {
-    std::mt19937 gen(12345u);
-    std::uniform_real_distribution<double> d(-1.0, 1.0);
-    std::vector<T> v(n);
-    for (auto& x : v) x = static_cast<T>(d(gen));
-    return v;
-}
-
-// ns per call and additions (N * order / 2 sums and as many differences) per ns,
-// from the wall time of the timed loop.
-void whtCounters(benchmark::State& state, int order, std::chrono::steady_clock::time_point start) {
-    const double ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
-    const double calls = double(state.iterations());
-    const double n = double(int64_t(1) << order);
-    state.counters["ns/call"] = ns / calls;
-    state.counters["add/ns"] = n * order * calls / ns;
-}
-
-// The library kernel with a caller's buffer, flag 4.
-template <class T>
-void BM_WHT(benchmark::State& state) {
-    const int order = int(state.range(0));
-    const size_t n = size_t(1) << order;
-    const std::vector<T> x = whtInput<T>(n);
-    std::vector<T> y(n);
-    std::vector<unsigned char> buffer(size_t(WhtApi<T>::bufferBytes(order)) + 1);
-    const auto kernel = WhtApi<T>::kernel(order);
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        kernel(x.data(), y.data(), ScaleSymmetric, buffer.data());
-        benchmark::DoNotOptimize(y.data());
-        benchmark::ClobberMemory();
-    }
-    whtCounters(state, order, start);
-}
-
 // The plain loop: copy, spans 1, 2, ..., N/2 in place, multiply by the scale.
 template <class T>
-void BM_WHTLoop(benchmark::State& state) {
-    const int order = int(state.range(0));
-    const size_t n = size_t(1) << order;
-    const std::vector<T> x = whtInput<T>(n);
-    std::vector<T> y(n);
-    const T s = static_cast<T>(1.0 / std::sqrt(double(n)));
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        T* a = y.data();
-        std::memcpy(a, x.data(), n * sizeof(T));
-        for (size_t h = 1; h < n; h *= 2)
-            for (size_t i = 0; i < n; i += 2 * h)
-                for (size_t j = i; j < i + h; ++j) {
-                    const T u = a[j], v = a[j + h];
-                    a[j] = u + v;
-                    a[j + h] = u - v;
-                }
-        for (size_t k = 0; k < n; ++k) a[k] = a[k] * s;
-        benchmark::DoNotOptimize(y.data());
-        benchmark::ClobberMemory();
-    }
-    whtCounters(state, order, start);
+void plainWht(const T* x, T* a, size_t n, T scale) {
+    std::memcpy(a, x, n * sizeof(T));
+    for (size_t h = 1; h < n; h *= 2)
+        for (size_t i = 0; i < n; i += 2 * h)
+            for (size_t j = i; j < i + h; ++j) {
+                const T u = a[j], v = a[j + h];
+                a[j] = u + v;
+                a[j + h] = u - v;
+            }
+    for (size_t k = 0; k < n; ++k) a[k] = a[k] * scale;
+    keep(a);
 }
 
-// Each kernel right beside its loop, so that both see the same machine state.
-const bool kWhtRegistered = [] {
+template <class T>
+void whtSet(Report& report, const Options& opt) {
+    const std::string precision = sizeof(T) == 4 ? "32f" : "64f";
+    if (!report.wants("WHT order", precision)) return;
     for (int order = 1; order <= 13; ++order) {
-        benchmark::RegisterBenchmark("WHT_32f", BM_WHT<float>)->Arg(order);
-        benchmark::RegisterBenchmark("WHTLoop_32f", BM_WHTLoop<float>)->Arg(order);
+        const size_t n = size_t(1) << order;
+        const std::vector<T> x = randomValues<T>(n, 12345u);
+        std::vector<T> y(n), z(n);
+        std::vector<unsigned char> buffer(size_t(WhtApi<T>::bufferBytes(order)) + 1);
+        const auto kernel = WhtApi<T>::kernel(order);
+        const T scale = static_cast<T>(1.0 / std::sqrt(double(n)));
+        report.add("WHT order", precision, order,
+                   timePair(opt, [&] { kernel(x.data(), y.data(), ScaleSymmetric, buffer.data()); },
+                            [&] { plainWht(x.data(), z.data(), n, scale); }));
     }
-    for (int order = 1; order <= 13; ++order) {
-        benchmark::RegisterBenchmark("WHT_64f", BM_WHT<double>)->Arg(order);
-        benchmark::RegisterBenchmark("WHTLoop_64f", BM_WHTLoop<double>)->Arg(order);
-    }
-    return true;
-}();
+}
 
 }  // namespace
+
+void benchWht(Report& loop, const Options& opt) {
+    whtSet<float>(loop, opt);
+    whtSet<double>(loop, opt);
+}
+
+}  // namespace zdt::bench

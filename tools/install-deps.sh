@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages both builds need (skipped when all are present).
 set -euo pipefail
-packages=(cmake ninja-build g++ pkg-config googletest libgtest-dev libbenchmark-dev libfftw3-dev
+packages=(cmake ninja-build g++ pkg-config googletest libgtest-dev libfftw3-dev
           g++-mingw-w64-i686-posix binutils-mingw-w64-i686 wine wine32:i386)
 missing=()
 for p in "${packages[@]}"; do
