@@ -6,6 +6,7 @@
 
 #include "blocks.h"
 #include "graph.h"
+#include "real_vectors.h"
 
 namespace zdt::gen::h3 {
 
@@ -17,11 +18,6 @@ enum class Assoc {
 
 inline Real sumOf(const RVec& terms, Assoc assoc) {
     return assoc == Assoc::AsWritten ? sumInOrder(terms) : sumFromFirstPositive(terms);
-}
-
-inline long modP(long a, long m) {
-    a %= m;
-    return a < 0 ? a + m : a;
 }
 
 // Real-output block of odd prime length p with root e^(+2 pi i rho/p): from
@@ -42,7 +38,7 @@ inline RVec realOutputPrime(Real z0, const CVec& Z, int p, int rho, Assoc assoc)
     for (int j = 1; j <= h; ++j) {
         RVec ct{z0}, st;
         for (int k = 1; k <= h; ++k) {
-            long m = modP(long(rho) * k * j, p);
+            long m = mod(long(rho) * k * j, p);
             Exact c = cosq(2 * pi * Exact(m) / Exact(p));
             Exact s = sinq(2 * pi * Exact(m) / Exact(p));
             ct.push_back(scaled(Z[k].re, cosC(m, p), c < 0 ? -1 : 1));
@@ -53,13 +49,6 @@ inline RVec realOutputPrime(Real z0, const CVec& Z, int p, int rho, Assoc assoc)
         y[p - j] = C + S;
     }
     return y;
-}
-
-// The real parts of a vector of values taken as real (imaginary parts zero).
-inline CVec asComplex(const RVec& v) {
-    CVec c(v.size());
-    for (size_t i = 0; i < v.size(); ++i) c[i] = realC(v[i]);
-    return c;
 }
 
 }  // namespace zdt::gen::h3

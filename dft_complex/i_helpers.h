@@ -7,6 +7,7 @@
 
 #include "blocks.h"
 #include "graph.h"
+#include "real_vectors.h"
 #include "plan.h"
 
 namespace zdt::gen::ih {
@@ -22,20 +23,6 @@ inline void three(const Cplx& v0, const Cplx& v1, const Cplx& v2, Const half, Co
     out[2] = tau + mulPlusI(eps);
 }
 
-// A signed term c * v with the sign of `coef` (a nonzero exact coefficient).
-inline Real term(Real v, Const c, Exact coef) { return coef < 0 ? -(v * c) : v * c; }
-
-// The real parts of a vector of values taken as real (imaginary parts zero).
-inline CVec asComplex(const RVec& v) {
-    CVec c(v.size());
-    for (size_t i = 0; i < v.size(); ++i) c[i] = realC(v[i]);
-    return c;
-}
-
-inline long modP(long a, long m) {
-    a %= m;
-    return a < 0 ? a + m : a;
-}
 
 
 // ---------------------------------------------------------------------------
@@ -48,23 +35,23 @@ constexpr Ord3 k123{1, 2, 3};
 
 inline Real cos7(Real v, int e) {
     const Exact pi = acosq(Exact(-1));
-    return term(v, cosC(e, 7), cosq(2 * pi * e / 7));
+    return signedTerm(v, cosC(e, 7), cosq(2 * pi * e / 7));
 }
 inline Real sin7(Real v, int e) {
     const Exact pi = acosq(Exact(-1));
-    return term(v, sinC(e, 7), sinq(2 * pi * e / 7));
+    return signedTerm(v, sinC(e, 7), sinq(2 * pi * e / 7));
 }
 // ((x0 + t_a) + t_b) + t_c with the cosine coefficients; x0 may be zero
 // (then the sum starts with t_a).
 inline Real cosSum7(Real x0, const Real t[4], int r, int k, Ord3 ord = k123) {
     std::vector<Real> v{x0};
-    for (int j : ord) v.push_back(cos7(t[j], static_cast<int>(modP(long(r) * j * k, 7))));
+    for (int j : ord) v.push_back(cos7(t[j], static_cast<int>(mod(long(r) * j * k, 7))));
     return sumInOrder(v);
 }
 // (t_a + t_b) + t_c with the sine coefficients.
 inline Real sinSum7(const Real t[4], int r, int k, Ord3 ord = k123) {
     std::vector<Real> v;
-    for (int j : ord) v.push_back(sin7(t[j], static_cast<int>(modP(long(r) * j * k, 7))));
+    for (int j : ord) v.push_back(sin7(t[j], static_cast<int>(mod(long(r) * j * k, 7))));
     return sumInOrder(v);
 }
 // ((x0 + t_a) + t_b) + t_c, the zero-index sum.

@@ -39,7 +39,7 @@ namespace {
 using h3::Assoc;
 
 CVec twentyThreeFirst(const RVec& u) {
-    CVec X = goodThomas(h3::asComplex(u), 2, 11, 1, Stage::First, bf(), dp());
+    CVec X = goodThomas(asComplex(u), 2, 11, 1, Stage::First, bf(), dp());
     return CVec(X.begin(), X.begin() + 12);  // U[0..11]; U[k], k odd < 11, is conj S_1[(11 - k)/2]
 }
 
@@ -58,7 +58,7 @@ RVec nestedEleven(Real z0, const CVec& Z) {
     // First nested transform, length 10, split by the parity of k.
     CVec A(6);
     {
-        CVec Ue = directPrime(h3::asComplex(up), 1, Stage::Later);
+        CVec Ue = directPrime(asComplex(up), 1, Stage::Later);
         A[0] = Ue[0];
         A[2] = Ue[1];
         A[4] = Ue[2];

@@ -25,7 +25,7 @@ namespace {
 using h3::Assoc;
 
 CVec thirtyOneFirst(const RVec& u) {
-    CVec X = goodThomas(h3::asComplex(u), 5, 6, 1, Stage::First, dp(), gt(3, 2, dp(), bf()));
+    CVec X = goodThomas(asComplex(u), 5, 6, 1, Stage::First, dp(), gt(3, 2, dp(), bf()));
     return CVec(X.begin(), X.begin() + 16);  // U[0..15]
 }
 

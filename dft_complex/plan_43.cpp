@@ -31,12 +31,6 @@ namespace zdt::gen {
 
 namespace {
 
-CVec asComplex43(const RVec& v) {
-    CVec c(v.size());
-    for (size_t i = 0; i < v.size(); ++i) c[i] = realC(v[i]);
-    return c;
-}
-
 // The eleven frequencies at which the 3-point stage works, by kappa = k mod 7,
 // in the order k = 0, 1, 2 (mod 3).
 const int kGroups[4][3] = {{0, 7, -1}, {15, 1, 8}, {9, 16, 2}, {3, 10, 17}};

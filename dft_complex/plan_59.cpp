@@ -46,8 +46,8 @@ Ord3 ordOf(const Orders& o, const std::string& key) {
 
 const Exact kPi = acosq(Exact(-1));
 
-Real cosT(Real v, long e) { return ih::term(v, cosC(e, 7), cosq(2 * kPi * Exact(ih::modP(e, 7)) / 7)); }
-Real sinT(Real v, long e) { return ih::term(v, sinC(e, 7), sinq(2 * kPi * Exact(ih::modP(e, 7)) / 7)); }
+Real cosT(Real v, long e) { return signedTerm(v, cosC(e, 7), cosq(2 * kPi * Exact(mod(e, 7)) / 7)); }
+Real sinT(Real v, long e) { return signedTerm(v, sinC(e, 7), sinq(2 * kPi * Exact(mod(e, 7)) / 7)); }
 
 // ((x0 + c(e_a) t_a) + c(e_b) t_b) + c(e_c) t_c, term t with exponent e[t].
 Real csum(Real x0, const Real t[4], const long e[4], Ord3 ord) {
