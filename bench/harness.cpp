@@ -86,7 +86,7 @@ void Report::line(const std::string& what, const std::vector<const Row*>& rows) 
     std::printf("summary %-28s %3d of %3d at or below %s, geometric mean %.3f, worst %.3f (%s %d)", what.c_str(),
                 below, int(rows.size()), peer_.c_str(), std::exp(logSum / rows.size()), worst->ours / worst->peer,
                 worst->precision.c_str(), worst->length);
-    if (worstPrime > 0) std::printf(", worst prime >= 11 %.3f", worstPrime);
+    if (withPrimes_ && worstPrime > 0) std::printf(", worst prime >= 11 %.3f", worstPrime);
     std::printf("\n");
 }
 

@@ -51,7 +51,9 @@ std::vector<T> randomValues(size_t n, unsigned seed) {
 // Rows of one set (family x precision) and the summaries.
 class Report {
 public:
-    Report(const Options& opt, std::string peerName) : opt_(opt), peer_(std::move(peerName)) {}
+    // withPrimes: the summaries also give the worst ratio at the prime lengths >= 11.
+    Report(const Options& opt, std::string peerName, bool withPrimes)
+        : opt_(opt), peer_(std::move(peerName)), withPrimes_(withPrimes) {}
     bool wants(const std::string& family, const std::string& precision) const;
     void add(const std::string& family, const std::string& precision, int length, const Timing& t);
     // Summary lines: one per set, one per family, in the order the rows came.
@@ -66,6 +68,7 @@ private:
     void line(const std::string& what, const std::vector<const Row*>& rows) const;
     const Options& opt_;
     std::string peer_;
+    bool withPrimes_;
     std::vector<Row> rows_;
 };
 

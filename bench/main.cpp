@@ -43,20 +43,20 @@ int main(int argc, char** argv) {
         }
     }
 #if defined(_WIN32) && !defined(_WIN64)
-    // The C runtime's start-up leaves 64-bit precision control; a Windows
-    // program runs at 53 bits.
+    // A Windows program runs at 53-bit precision control; set it whatever the
+    // C runtime's start-up left, or 64 bits when asked.
     _controlfp(pc == 64 ? _PC_64 : _PC_53, _MCW_PC);
     std::printf("x87 precision control: %d bits\n", pc == 64 ? 64 : 53);
 #else
     (void)pc;
 #endif
-    zdt::bench::Report fftw(opt, "fftw");
+    zdt::bench::Report fftw(opt, "fftw", true);
     zdt::bench::benchComplex(fftw, opt);
     zdt::bench::benchRealForward(fftw, opt);
     zdt::bench::benchRealInverse(fftw, opt);
     zdt::bench::benchHartley(fftw, opt);
     zdt::bench::benchDct4(fftw, opt);
-    zdt::bench::Report loop(opt, "loop");
+    zdt::bench::Report loop(opt, "loop", false);
     zdt::bench::benchWht(loop, opt);
     fftw.summary();
     loop.summary();
