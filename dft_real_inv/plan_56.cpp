@@ -5,8 +5,9 @@
 // two products by sqrt(1/2), then the two additions); then real-output 7-point
 // transforms with root 1 writing x[(8 na + 7 nb) mod 56], each cosine and sine sum
 // a running sum from the centre value in pair order.
-#include "b_helpers.h"
 #include "real_inv.h"
+#include "real_inverse_good_thomas.h"
+#include "symmetric_prime.h"
 
 namespace zdt::gen {
 
@@ -18,9 +19,9 @@ ZDT_REAL_INV_PLAN(56, "GoodThomasStep 7x8 (real inverse), 8 = CT 2x4", 158, 368,
     literal(sinC(1, 7), "0.7818314824680298");
     literal(sinC(2, 7), "0.97492791218182362");
     literal(sinC(3, 7), "0.43388373911755812");
-    rinvb::StageTransforms out;
-    out.realOut = [](int p, int r, const CVec& hv) { return rinvb::directRealOut(p, r, hv[0].re, hv); };
-    setRealOutputs(rinvb::gt2(7, 8, false, {}, out));
+    StageTransforms out;
+    out.realOut = [](int p, int r, const CVec& hv) { return directRealOut(p, r, hv[0].re, hv); };
+    setRealOutputs(realInvGoodThomas(7, 8, false, {}, out));
 }
 
 }  // namespace zdt::gen
