@@ -1,9 +1,13 @@
 // The 11-point Rader steps in real form.
 //
+// Real inverse in the arrangement with second transform GT 2x5:
+// realInvRader11Gt2x5.
 // Real inverse (real output, root r): realInvRader11.
 #pragma once
 
 #include "real_inverse_rader.h"
+#include "real_output_prime.h"
+#include "real_steps.h"
 #include "symmetric_prime.h"
 
 namespace zdt::gen {
@@ -27,5 +31,58 @@ inline RVec realInvRader11(int r, Real X0, const SpectrumFn& H) {
     };
     return realInvRader(11, r, X0, H, plan);
 }
+
+// The real inverse RaderStep of 11 with root w11^-1 (the spectrum for r = 10),
+// second transform GT 2x5: from V[0..5] (V[0] real, the others doubled pairs)
+// to z[0..10].  b = (V1, V2, V4, conj V3, V5); the real 5-point
+// DirectPrimeDFT of Re b gives A'0, A'2, A'4, the one with root w5^-1 of
+// (Im b0, -Im b1, Im b2, -Im b3, Im b4) gives -i A'5, -i A'3, -i A'1;
+// z0' = V0 - A'0/10, (sqrt11/10) A'5 and the doubled products 2 A'[k] B'[k]
+// (k = 1..4), each summed from its first positive term; the real inverse of
+// length 10 (GT 2x5, pairs (k, k + 5) first, then two real-output 5-point
+// transforms with root e^(2 pi i 2/5)); output l is z[6^l mod 11],
+// z0 = V0 + A'0.
+inline RVec realInvRader11Gt2x5(const CVec& V) {
+    const int p = 11, r = 10;
+    Cplx bb[5] = {V[1], V[2], V[4], conj(V[3]), V[5]};
+    RVec re(5), im(5);
+    for (int m = 0; m < 5; ++m) {
+        re[m] = bb[m].re;
+        im[m] = m % 2 ? -bb[m].im : bb[m].im;
+    }
+    CVec Ae = realDirectPrime(re, 1), Ao = realDirectPrime(im, 4);
+    CVec A(6);
+    A[0] = Ae[0];
+    A[2] = Ae[1];
+    A[4] = Ae[2];
+    A[5] = mulPlusI(Ao[0]);
+    A[3] = mulPlusI(Ao[1]);
+    A[1] = mulPlusI(Ao[2]);
+    RVec z(p);
+    z[0] = V[0].re + A[0].re;
+    auto B = raderSpectrum(p, r);
+    CVec K(6);
+    K[0] = realC(V[0].re - A[0].re * raderInvM(p));
+    for (int k = 1; k < 5; ++k) {
+        const int sig = B[k].re < 0 ? -1 : 1, tau = B[k].im < 0 ? -1 : 1;
+        Const c = raderRe2(p, r, k), d = raderIm2(p, r, k);
+        K[k] = {sumFromFirstPositive({scaled(A[k].re, c, sig), scaled(A[k].im, d, -tau)}),
+                sumFromFirstPositive({scaled(A[k].im, c, sig), scaled(A[k].re, d, tau)})};
+    }
+    // A'5 = i Ao[0] and B'5 = +i sqrt(11)/10: the product is -(sqrt11/10) Ao[0].
+    K[5] = realC(-(Ao[0].re * raderSqrtP(p)));
+    RVec c(10);
+    for (int l1 = 0; l1 < 2; ++l1) {
+        Real t0 = l1 ? K[0].re - K[5].re : K[0].re + K[5].re;
+        Cplx t1 = l1 ? K[2] - conj(K[3]) : K[2] + conj(K[3]);
+        Cplx t2 = l1 ? K[4] - conj(K[1]) : K[4] + conj(K[1]);
+        RVec y = realOutputPrime(t0, {Cplx{}, t1, t2}, 5, 2);
+        for (int l2 = 0; l2 < 5; ++l2) c[(5 * l1 + 2 * l2) % 10] = y[l2];
+    }
+    const long ginv = modInverse(2, p);
+    for (int l = 0; l < 10; ++l) z[powMod(ginv, l, p)] = c[l];
+    return z;
+}
+
 
 }  // namespace zdt::gen

@@ -1,9 +1,14 @@
 // The 13-point Rader steps in real form.
 //
+// Real forward (real input, root r): realRader13, the constants of its inner
+// transforms listRealRader13Inner.
 // Real inverse (real output, root r): realInvRader13.
 #pragma once
 
+#include "constant_listings.h"
 #include "real_inverse_rader.h"
+#include "real_rader.h"
+#include "real_steps.h"
 
 namespace zdt::gen {
 
@@ -55,6 +60,59 @@ inline RVec realInvRader13(int r, Real X0, const SpectrumFn& H) {
         return y;
     };
     return realInvRader(13, r, X0, H, plan);
+}
+
+// The inner transforms of the real forward RaderStep of 13 (g = 2, M = 12).
+// First: GoodThomasStep 3 x 4, the real 3-point transforms (root w3) of the
+// classes a[(4 n1 + 3 c) mod 12] first, then the 4-point transforms with
+// root w4^3 = +i (column 0 real, column 1 complex).
+// Even part: the real inverse of length 6, 2-point stage on (V[j], V[j+3])
+// first, then the 3-point stage.  Odd part: the twiddled arrangement of
+// length 6 (L/2 = 3), its odd outputs with the folded 0.5 sin(pi/3) and
+// sin(pi/3) sin(pi/3).
+inline RealRaderTransforms realRader13Transforms() {
+    RealRaderTransforms plan;
+    plan.first = [](const RVec& a) { return realGoodThomas(3, 4, realPrime(), real4(), complex4())(a, 1); };
+    plan.even = [](const CVec& E) {
+        const Const h = cosC(1, 3), s3 = sinC(1, 3);
+        Real p0 = E[0].re + E[6].re, q0 = E[0].re - E[6].re;
+        Cplx S = E[4] + conj(E[2]), D = E[4] - conj(E[2]);
+        RVec y(6);
+        y[0] = p0 + S.re;
+        Real t = p0 - S.re * h, v = S.im * s3;
+        y[2] = t + v;
+        y[4] = t - v;
+        y[3] = q0 + D.re;
+        Real t2 = q0 - D.re * h, v2 = D.im * s3;
+        y[1] = t2 - v2;
+        y[5] = t2 + v2;
+        return y;
+    };
+    plan.odd = [](const CVec& F) {
+        const Const h = cosC(1, 3), s3 = sinC(1, 3);
+        const Const hs = foldedC(h, s3), ss = foldedC(s3, s3);
+        Cplx sg = F[1] + conj(F[5]);
+        Real rho = F[1].re - F[5].re, iota = F[1].im + F[5].im, phi = F[3].im;
+        RVec y(6);
+        y[0] = sg.re + F[3].re;
+        Real t = F[3].re - sg.re * h, v = sg.im * s3;
+        y[2] = -(t + v);
+        y[4] = t - v;
+        Real w = rho * s3 + iota * h;
+        y[5] = -(w + phi);
+        Real h1 = w * h - phi, h2 = rho * hs - iota * ss;
+        y[1] = h1 + h2;
+        y[3] = h2 - h1;
+        return y;
+    };
+    return plan;
+}
+// The real forward RaderStep of 13 with root exponent r: X[0..6].
+inline CVec realRader13(const RVec& y, int r) { return realRader(y, r, realRader13Transforms()); }
+inline void listRealRader13Inner() {
+    list3();
+    literal(foldedC(cosC(1, 3), sinC(1, 3)), "0.4330127018922193");
+    literal(foldedC(sinC(1, 3), sinC(1, 3)), "0.7499999999999999");
 }
 
 }  // namespace zdt::gen

@@ -1,12 +1,18 @@
 // The 17-point Rader steps in real form.
 //
+// Real forward (real input, root r): realRader17, the constants of its inner
+// transforms listRealRader17Inner.
 // Real inverse (real output, root r): realInvRader17, with realInvRader17Omega
 // for the folded reads of a layout.
 #pragma once
 
 #include <utility>
-#include "real_inverse_radix2.h"
+
+#include "constant_listings.h"
 #include "real_inverse_rader.h"
+#include "real_inverse_radix2.h"
+#include "real_rader.h"
+#include "real_steps.h"
 
 namespace zdt::gen {
 
@@ -66,6 +72,60 @@ inline std::function<Real(int)> realInvRader17Omega(const std::function<std::pai
         Real w = imRaw(k) * sqrt2Folded();
         return conjugated ? -w : w;
     };
+}
+
+// The inner transforms of the real forward RaderStep of 17 (g = 3, M = 16).
+// First: the real radix-2 plan of length 16.  Even part: the real inverse of
+// length 8 in radix-2 form.  Odd part: the twiddled arrangement of length 8
+// (L/2 = 4), the odd outputs through the rotations by e^(-i pi/8) and
+// e^(+i pi/8).
+inline RealRaderTransforms realRader17Transforms() {
+    RealRaderTransforms plan;
+    plan.first = [](const RVec& a) { return realRadix2(a); };
+    plan.even = [](const CVec& E) {
+        const Const h = sqrtHalf();
+        Real p0 = E[0].re + E[8].re, q0 = E[0].re - E[8].re;
+        Real a0 = p0 + E[4].re, b0 = p0 - E[4].re, c0 = q0 - E[4].im, d0 = q0 + E[4].im;
+        Cplx Zp = E[2] + conj(E[6]), Zm = E[2] - conj(E[6]);
+        Real u = Zm.re * h, v = Zm.im * h;
+        Real e1 = u - v, e2 = u + v;
+        RVec y(8);
+        y[0] = a0 + Zp.re;
+        y[4] = a0 - Zp.re;
+        y[2] = b0 - Zp.im;
+        y[6] = b0 + Zp.im;
+        y[1] = c0 + e1;
+        y[5] = c0 - e1;
+        y[3] = d0 - e2;
+        y[7] = d0 + e2;
+        return y;
+    };
+    plan.odd = [](const CVec& F) {
+        const Const h = sqrtHalf();
+        Cplx s0 = F[1] + conj(F[7]), d0 = F[1] - conj(F[7]);
+        Cplx s1 = F[3] + conj(F[5]), d1 = F[3] - conj(F[5]);
+        RVec y(8);
+        y[0] = s0.re + s1.re;
+        y[4] = -(s0.im - s1.im);
+        Real u = (s0.re - s1.re) * h, v = (s0.im + s1.im) * h;
+        y[2] = u - v;
+        y[6] = -(u + v);
+        Cplx Z1{d0.re + d1.im, d0.im + d1.re}, Z2{d0.re - d1.im, d0.im - d1.re};
+        Cplx R1 = twiddle(Z1, 1, 16), R2 = twiddle(Z2, 15, 16);
+        y[7] = -R1.re;
+        y[3] = -R1.im;
+        y[1] = R2.re;
+        y[5] = -R2.im;
+        return y;
+    };
+    return plan;
+}
+// The real forward RaderStep of 17 with root exponent r: X[0..8].
+inline CVec realRader17(const RVec& y, int r) { return realRader(y, r, realRader17Transforms()); }
+inline void listRealRader17Inner() {
+    listHalf();
+    literal(cosC(1, 16), "0.9238795325112867");
+    literal(sinC(1, 16), "0.3826834323650898");
 }
 
 }  // namespace zdt::gen

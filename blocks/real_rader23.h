@@ -1,9 +1,14 @@
 // The 23-point Rader steps in real form.
 //
+// Real forward (real input, root r): realRader23, both parts through the
+// real inverse 11-point step realInvRader11Gt2x5.
 // Real inverse (real output, root r): realInvRader23.
 #pragma once
 
 #include "real_inverse_rader.h"
+#include "real_rader.h"
+#include "real_rader11.h"
+#include "real_steps.h"
 #include "symmetric_prime.h"
 
 namespace zdt::gen {
@@ -32,5 +37,27 @@ inline RVec realInvRader23(int r, Real X0, const SpectrumFn& H) {
     };
     return realInvRader(23, r, X0, H, plan);
 }
+
+// The inner transforms of the real forward RaderStep of 23 (g = 5, M = 22).
+// First: GoodThomasStep 2 x 11, butterflies on the pairs, then the real
+// 11-point DirectPrimeDFT with root w11^2 of the sums and of the differences.
+// Even part: V = (E0, E2, ..., E10) through realInvRader11Gt2x5; odd part
+// (alternating): V = (F11, conj F9, ..., conj F1) gives z, y_F[l] = (-1)^l z[l].
+inline RealRaderTransforms realRader23Transforms() {
+    RealRaderTransforms plan;
+    plan.first = [](const RVec& a) {
+        return realGoodThomas(2, 11, realButterfly(), realPrime(), complexPrime())(a, 1);
+    };
+    plan.even = [](const CVec& E) { return realInvRader11Gt2x5({E[0], E[2], E[4], E[6], E[8], E[10]}); };
+    plan.odd = [](const CVec& F) {
+        RVec z = realInvRader11Gt2x5({F[11], conj(F[9]), conj(F[7]), conj(F[5]), conj(F[3]), conj(F[1])});
+        for (int l = 1; l < 11; l += 2) z[l] = -z[l];
+        return z;
+    };
+    return plan;
+}
+
+// The real forward RaderStep of 23 with root exponent r: X[0..11].
+inline CVec realRader23(const RVec& y, int r) { return realRader(y, r, realRader23Transforms()); }
 
 }  // namespace zdt::gen

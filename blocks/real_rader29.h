@@ -1,10 +1,14 @@
 // The 29-point Rader steps in real form.
 //
+// Real forward (real input, root r): realRader29.
 // Real inverse (real output, root r): realInvRader29, with the odd-frequency
 // 7-point transform of its first transform (oddFrequency7).
 #pragma once
 
 #include "real_inverse_rader.h"
+#include "real_output_prime.h"
+#include "real_rader.h"
+#include "real_steps.h"
 
 namespace zdt::gen {
 
@@ -80,5 +84,52 @@ inline RVec realInvRader29(int r, Real X0, const SpectrumFn& H) {
     };
     return realInvRader(29, r, X0, H, plan);
 }
+
+// The inner transforms of the real forward RaderStep of 29 (g = 2, M = 28).
+// First: GoodThomasStep 7 x 4, the real 7-point transforms (root w7^4) of the
+// classes a[(4 n1 + 7 n2) mod 28] first, then the 4-point transforms with root
+// +i (column 0 real, columns 1..3 complex).
+// Even part: the real inverse of length 14, GoodThomasStep 2 x 7 with the pair
+// stage first (E0 +- E14, E4 +- conj E10, E8 +- conj E6, E12 +- conj E2), then
+// the real-output 7-point transforms with root e^(2 pi i 2/7).
+// Odd part, split by the parity of the output: pairs F[2j+1] +- conj F[13-2j];
+// the sums through the real-output 7-point transform with alternating signs
+// (even outputs), the differences turned by 28th roots of unity and through
+// the same transform (odd outputs).
+inline RealRaderTransforms realRader29Transforms() {
+    RealRaderTransforms plan;
+    plan.first = [](const RVec& a) { return realGoodThomas(7, 4, realPrime(), real4(), complex4())(a, 1); };
+    plan.even = [](const CVec& E) {
+        RVec y(14);
+        for (int l1 = 0; l1 < 2; ++l1) {
+            Real u0 = l1 ? E[0].re - E[14].re : E[0].re + E[14].re;
+            Cplx u1 = l1 ? E[4] - conj(E[10]) : E[4] + conj(E[10]);
+            Cplx u2 = l1 ? E[8] - conj(E[6]) : E[8] + conj(E[6]);
+            Cplx u3 = l1 ? E[12] - conj(E[2]) : E[12] + conj(E[2]);
+            RVec z = realOutputPrime(u0, {Cplx{}, u1, u2, u3}, 7, 2);
+            for (int q = 0; q < 7; ++q) y[(7 * l1 + 2 * q) % 14] = z[q];
+        }
+        return y;
+    };
+    plan.odd = [](const CVec& F) {
+        Cplx s[3], d[3];
+        for (int j = 0; j < 3; ++j) {
+            s[j] = F[2 * j + 1] + conj(F[13 - 2 * j]);
+            d[j] = F[2 * j + 1] - conj(F[13 - 2 * j]);
+        }
+        RVec y(14);
+        RVec ze = realOutputPrime(F[7].re, {Cplx{}, conj(s[2]), conj(s[1]), conj(s[0])}, 7, 1);
+        for (int l = 0; l < 7; ++l) y[2 * l] = l % 2 ? -ze[l] : ze[l];
+        Cplx dt[3];
+        for (int j = 0; j < 3; ++j) dt[j] = twiddle(d[j], 2 * j + 1, 28);
+        RVec zo = realOutputPrime(F[7].im, {Cplx{}, conj(dt[2]), conj(dt[1]), conj(dt[0])}, 7, 1);
+        for (int l = 0; l < 6; ++l) y[2 * l + 1] = (l + 1) % 2 ? -zo[l + 1] : zo[l + 1];
+        y[13] = -zo[0];
+        return y;
+    };
+    return plan;
+}
+// The real forward RaderStep of 29 with root exponent r: X[0..14].
+inline CVec realRader29(const RVec& y, int r) { return realRader(y, r, realRader29Transforms()); }
 
 }  // namespace zdt::gen

@@ -1,10 +1,15 @@
 // The 31-point Rader steps in real form.
 //
+// Real forward (real input, root r): realRader31, with the real inverse of
+// length 15 of its even and odd parts (realInv15FoldedSin3).
 // Real inverse (real output, root r): realInvRader31, with the real-input
 // 15-point DFT of its first transform (realInput15).
 #pragma once
 
 #include "real_inverse_rader.h"
+#include "real_output_prime.h"
+#include "real_rader.h"
+#include "real_steps.h"
 
 namespace zdt::gen {
 
@@ -53,5 +58,57 @@ inline RVec realInvRader31(int r, Real X0, const SpectrumFn& H) {
     };
     return realInvRader(31, r, X0, H, plan);
 }
+
+// The real inverse of length 15 (GT 3 x 5) of the half spectrum V[0..7]
+// (doubled pairs); f is sin(pi/3) Im V[5], formed with the products.
+inline RVec realInv15FoldedSin3(const CVec& V, Real f) {
+    const Const h = cosC(1, 3);
+    auto at = [&](int j) { return j <= 7 ? V[j] : conj(V[15 - j]); };
+    Real Z0[3];
+    Z0[0] = V[0].re + V[5].re;
+    Real t = V[0].re - V[5].re * h;
+    Z0[1] = t + f;
+    Z0[2] = t - f;
+    CVec Z1 = directPrime({at(3), at(8), at(13)}, 1, Stage::Later);
+    CVec Z2 = directPrime({at(6), at(11), at(1)}, 1, Stage::Later);
+    RVec y(15);
+    for (int l1 = 0; l1 < 3; ++l1) {
+        RVec z = realOutputPrime(Z0[l1], {Cplx{}, Z1[l1], Z2[l1]}, 5, 3);
+        for (int l2 = 0; l2 < 5; ++l2) y[(5 * l1 + 3 * l2) % 15] = z[l2];
+    }
+    return y;
+}
+
+// The inner transforms of the real forward RaderStep of 31 (g = 3, M = 30).
+// First: GoodThomasStep 3 x 10 (10 = GT 2 x 5): the triples (a[m0], a[m0+10],
+// a[m0+20]) through the real 3-point DirectPrimeDFT, the pairs (m0, m0 + 15),
+// then the 5-point transforms.  Even part: the real inverse of length 15 (GT
+// 3 x 5, 3-point stage first); odd part: the same on the alternated odd
+// frequencies; sin(pi/3) folded into the products of frequencies 10 and 5.
+inline RealRaderTransforms realRader31Transforms() {
+    RealRaderTransforms plan;
+    plan.foldEven = 10;
+    plan.foldOdd = 5;
+    plan.first = [](const RVec& a) {
+        return realGoodThomas(3, 10, realPrime(), realGoodThomas(2, 5, realButterfly(), realPrime(), complexPrime()), gt(2, 5, bf(), complexPrime()))(a, 1);
+    };
+    plan.even = [](const CVec& E) {
+        CVec V(8);
+        for (int j = 0; j < 8; ++j) V[j] = E[2 * j];
+        return realInv15FoldedSin3(V, E[10].im);  // E[10].im arrives as sin(pi/3) Im E10
+    };
+    plan.odd = [](const CVec& F) {
+        CVec V(8);
+        V[0] = F[15];
+        for (int j = 1; j < 8; ++j) V[j] = conj(F[15 - 2 * j]);
+        // F[5].im arrives as sin(pi/3) Im F5; Im V5 = -Im F5.
+        RVec z = realInv15FoldedSin3(V, -F[5].im);
+        for (int l = 1; l < 15; l += 2) z[l] = -z[l];
+        return z;
+    };
+    return plan;
+}
+// The real forward RaderStep of 31 with root exponent r: X[0..15].
+inline CVec realRader31(const RVec& y, int r) { return realRader(y, r, realRader31Transforms()); }
 
 }  // namespace zdt::gen

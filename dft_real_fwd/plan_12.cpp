@@ -3,15 +3,16 @@
 // (2 x 2) with root w4^3; columns 0 and 2 through the real 3-point
 // DirectPrimeDFT, column 1 through the complex one, root w3.  Outputs:
 // column 0: X0, X4; column 1: X3, conj X7 = X5, conj X11 = X1; column 2: X6, conj X10 = X2.
-#include "b_helpers.h"
+#include "constant_listings.h"
+#include "real_steps.h"
+#include "real_fwd.h"
 
 namespace zdt::gen {
 
 ZDT_REAL_FWD_PLAN(12, "GoodThomasStep 4x3 (4 = 2x2)", 8, 38, 2) {
-    using namespace b;
     list3();
     negatedAtStore({1, 4, 5});
-    setHalfSpectrum(rGt(4, 3, r4(), rDp(), cDp())(realInputs(), 1));
+    setHalfSpectrum(realGoodThomas(4, 3, real4(), realPrime(), complexPrime())(realInputs(), 1));
 }
 
 }  // namespace zdt::gen

@@ -5,13 +5,14 @@
 //   (E[2], E[4] even, F[k] = -i P[k] odd); even part the real inverse of length 6,
 //   odd part the twiddled arrangement of length 6; output l is X[2^-l mod 13]
 //   (j = 1, 7, 10, 5, 9, 11: conjugates above 6).
-#include "b_helpers.h"
+#include "constant_listings.h"
+#include "real_rader13.h"
+#include "real_fwd.h"
 
 namespace zdt::gen {
 
 ZDT_REAL_FWD_PLAN(13, "RaderStep (p = 13, g = 2), first transform GT 3x4, even part GT 2x3, odd part twiddled", 41, 78, 16) {
-    using namespace b;
-    list13Inner();
+    listRealRader13Inner();
     listRader(13, 1, "0.08333333333333333", "0.3004626062886657",
               {{"0.5124953431658732", "0.31378278210316923"},
                {"0.5165207806234897", "0.30711137115908277"},
@@ -19,7 +20,7 @@ ZDT_REAL_FWD_PLAN(13, "RaderStep (p = 13, g = 2), first transform GT 3x4, even p
                {"0.15180597207438773", "0.5814344829416822"},
                {"0.6004772719326652", "0.02319821121153658"}});
     negatedAtStore({});
-    setHalfSpectrum(realRader(realInputs(), 1, rader13()));
+    setHalfSpectrum(realRader13(realInputs(), 1));
 }
 
 }  // namespace zdt::gen

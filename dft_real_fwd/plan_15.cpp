@@ -3,16 +3,17 @@
 // DirectPrimeDFT with root w3^2; column 0 through the real 5-point and column 1
 // through the complex 5-point DirectPrimeDFT, root w5^3.  Outputs: column 0:
 // X0, X3, X6; column 1: X5, conj X8 = X7, conj X11 = X4, conj X14 = X1, X2.
-#include "b_helpers.h"
+#include "constant_listings.h"
+#include "real_forward_lengths.h"
+#include "real_fwd.h"
 
 namespace zdt::gen {
 
 ZDT_REAL_FWD_PLAN(15, "GoodThomasStep 3x5", 34, 64, 6) {
-    using namespace b;
     list3();
     list5();
     negatedAtStore({1, 4, 7});
-    setHalfSpectrum(rGt(3, 5, rDp(), rDp(), cDp())(realInputs(), 1));
+    setHalfSpectrum(realForward15()(realInputs(), 1));
 }
 
 }  // namespace zdt::gen

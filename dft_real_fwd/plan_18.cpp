@@ -5,19 +5,20 @@
 // cos(4pi/9), sin(4pi/9), |cos(8pi/9)|, sin(8pi/9)), then a real 3-point
 // transform of column 0 and a complex one of column 1.  The sums give X0, X2,
 // X4, X6, X8, the differences X9 and the conjugates X7, X5, X3, X1.
-#include "b_helpers.h"
+#include "constant_listings.h"
+#include "real_forward_lengths.h"
+#include "real_fwd.h"
 
 namespace zdt::gen {
 
 ZDT_REAL_FWD_PLAN(18, "GoodThomasStep 2x9 (9 = CooleyTukeyStep 3x3, root w9^2)", 40, 82, 6) {
-    using namespace b;
     list3();
     literal(cosC(2, 9), "0.17364817766693036");
     literal(sinC(2, 9), "0.984807753012208");
     literal(cosC(4, 9), "0.9396926207859084");
     literal(sinC(4, 9), "0.3420201433256687");
     negatedAtStore({1, 3, 4, 7});
-    setHalfSpectrum(rGt(2, 9, rBf(), rCt(3, 3, rDp(), rDp(), cDp()), cDp())(realInputs(), 1));
+    setHalfSpectrum(realForward18()(realInputs(), 1));
 }
 
 }  // namespace zdt::gen

@@ -18,85 +18,13 @@
 //   e^(-2 i pi/9) (imaginary parts times sin(pi/3)); real-output 3-point
 //   transforms with the factors e^(-i pi k2/3) merged in.
 //   Output l is X[10^l mod 19] (j = 1, 10, 5, 12, 6, 3, 11, 15, 17).
-#include "b_helpers.h"
+#include "constant_listings.h"
+#include "real_rader19.h"
+#include "real_fwd.h"
 
 namespace zdt::gen {
 
-namespace {
-
-using b::RaderB;
-
-// (x + i y) (c - i s): the real part c x + s y and sin(pi/3) times the
-// imaginary part, (s3 c) y - (s3 s) x, with the folded constants.
-struct Turned {
-    Real re, im3;
-};
-Turned turn(Cplx z, long m, long n) {
-    const Const s3 = sinC(1, 3);
-    const Const c = cosC(m, n), s = sinC(m, n);
-    return {z.re * c + z.im * s, z.im * foldedC(s3, c) - z.re * foldedC(s3, s)};
-}
-
-RaderB rader19() {
-    RaderB plan;
-    plan.foldEven = 6;
-    plan.foldOdd = 3;
-    plan.first = [](const RVec& a) {
-        using namespace b;
-        return rGt(9, 2, rCt(3, 3, rDp(), rDp(), cDp()), rBf(), bf())(a, 1);
-    };
-    plan.even = [](const CVec& E) {
-        const Const h = cosC(1, 3), s3 = sinC(1, 3);
-        // Class 0: E[6].im arrives as sin(pi/3) Im E6.
-        Real Z0[3];
-        Z0[0] = E[0].re + E[6].re;
-        Real t0 = E[0].re - E[6].re * h;
-        Z0[1] = t0 + E[6].im;
-        Z0[2] = t0 - E[6].im;
-        // Class 1 through the complex 3-point transform with root w3.
-        CVec Z1 = directPrime({E[2], E[8], conj(E[4])}, 1, Stage::Later);
-        Turned T[3];
-        T[0] = {Z1[0].re, Z1[0].im * s3};
-        T[1] = turn(Z1[1], 1, 9);
-        T[2] = turn(Z1[2], 2, 9);
-        RVec z(9);
-        for (int k1 = 0; k1 < 3; ++k1) {
-            z[k1] = Z0[k1] + T[k1].re;
-            Real m = Z0[k1] - T[k1].re * h;
-            z[k1 + 3] = m + T[k1].im3;
-            z[k1 + 6] = m - T[k1].im3;
-        }
-        RVec y(9);
-        for (int l = 0; l < 9; ++l) y[l] = z[(9 - l) % 9];
-        return y;
-    };
-    plan.odd = [](const CVec& F) {
-        const Const h = cosC(1, 3), s3 = sinC(1, 3);
-        // Class 0 through the complex 3-point transform with root w3.
-        CVec U = directPrime({conj(F[1]), conj(F[7]), F[5]}, 1, Stage::Later);
-        // Class 1 from its real element F9; F[3].im arrives as sin(pi/3) Im F3.
-        Real s1 = F[9].re + F[3].re, t1 = F[9].re - F[3].re * h;
-        Real R1[3] = {s1, -(t1 + F[3].im), t1 - F[3].im};
-        Turned T[3];
-        T[0] = {U[0].re, U[0].im * s3};
-        T[1] = turn(U[1], 1, 18);
-        T[2] = turn(U[2], 1, 9);
-        RVec y(9);
-        for (int k1 = 0; k1 < 3; ++k1) {
-            y[k1] = T[k1].re + R1[k1];
-            Real m = R1[k1] - T[k1].re * h;
-            y[k1 + 6] = m + T[k1].im3;
-            y[k1 + 3] = T[k1].im3 - m;
-        }
-        return y;
-    };
-    return plan;
-}
-
-}  // namespace
-
 ZDT_REAL_FWD_PLAN(19, "RaderStep (p = 19, g = 2), first transform GT 9x2 (9 = CT 3x3, root w9^2), even part CT 3x3, odd part twiddled CT 3x3, folded at k = 3, 6", 108, 164, 36) {
-    using namespace b;
     const Const s3 = sinC(1, 3);
     list3();
     literal(cosC(1, 9), "0.766044443118978");
@@ -117,7 +45,7 @@ ZDT_REAL_FWD_PLAN(19, "RaderStep (p = 19, g = 2), first transform GT 9x2 (9 = CT
     literal(raderRe3(19, 1, 3), "0.41742714680344134");
     literal(raderIm3(19, 1, 3), "0.04099393903327811");
     negatedAtStore({});
-    setHalfSpectrum(realRader(realInputs(), 1, rader19()));
+    setHalfSpectrum(realRader19(realInputs(), 1));
 }
 
 }  // namespace zdt::gen

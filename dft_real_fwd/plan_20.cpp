@@ -4,15 +4,16 @@
 // 4-point transform (2 x 2), columns 1 and 2 through the complex CooleyTukeyStep
 // 2 x 2, root w4.  Outputs: column 0: X0, X5, X10; column 1: X4, X9, conj X14 = X6,
 // conj X19 = X1; column 2: X8, conj X13 = X7, conj X18 = X2, X3.
-#include "b_helpers.h"
+#include "constant_listings.h"
+#include "real_steps.h"
+#include "real_fwd.h"
 
 namespace zdt::gen {
 
 ZDT_REAL_FWD_PLAN(20, "GoodThomasStep 5x4 (4 = 2x2)", 32, 86, 4) {
-    using namespace b;
     list5();
     negatedAtStore({1, 2, 5, 6, 7});
-    setHalfSpectrum(rGt(5, 4, rDp(), r4(), c4())(realInputs(), 1));
+    setHalfSpectrum(realGoodThomas(5, 4, realPrime(), real4(), complex4())(realInputs(), 1));
 }
 
 }  // namespace zdt::gen

@@ -4,16 +4,17 @@
 // and columns 1, 2, 3 through the complex 3-point DirectPrimeDFT, root w3.
 // Outputs: column 0: X0, X7; column 1: X3, X10, conj X17 = X4; column 2: X6,
 // conj X13 = X8, conj X20 = X1; column 3: X9, conj X16 = X5, X2.
-#include "b_helpers.h"
+#include "constant_listings.h"
+#include "real_forward_lengths.h"
+#include "real_fwd.h"
 
 namespace zdt::gen {
 
 ZDT_REAL_FWD_PLAN(21, "GoodThomasStep 7x3", 68, 112, 8) {
-    using namespace b;
     list7();
     list3();
     negatedAtStore({1, 4, 5, 7, 8, 9});
-    setHalfSpectrum(rGt(7, 3, rDp(), rDp(), cDp())(realInputs(), 1));
+    setHalfSpectrum(realForward21()(realInputs(), 1));
 }
 
 }  // namespace zdt::gen

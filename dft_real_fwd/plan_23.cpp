@@ -17,77 +17,13 @@
 //   (GT 2 x 5, pairs (k, k + 5) first, then two real-output 5-point transforms
 //   with root e^(2 pi i 2/5)); output l is z[6^l mod 11], z0 = V0 + A'0.
 //   Output l is X[14^l mod 23] (j = 1, 14, 12, 7, 6, 15, 3, 19, 13, 21, 18).
-#include "b_helpers.h"
+#include "constant_listings.h"
+#include "real_rader23.h"
+#include "real_fwd.h"
 
 namespace zdt::gen {
 
-namespace {
-
-using b::RaderB;
-
-// The nested real inverse RaderStep of 11 with root w11^-1 (r = 10).
-RVec nestedEleven(const CVec& V) {
-    using namespace b;
-    const int p = 11, r = 10;
-    Cplx bb[5] = {V[1], V[2], V[4], conj(V[3]), V[5]};
-    RVec re(5), im(5);
-    for (int m = 0; m < 5; ++m) {
-        re[m] = bb[m].re;
-        im[m] = m % 2 ? -bb[m].im : bb[m].im;
-    }
-    CVec Ae = realDirectPrime(re, 1), Ao = realDirectPrime(im, 4);
-    CVec A(6);
-    A[0] = Ae[0];
-    A[2] = Ae[1];
-    A[4] = Ae[2];
-    A[5] = mulPlusI(Ao[0]);
-    A[3] = mulPlusI(Ao[1]);
-    A[1] = mulPlusI(Ao[2]);
-    RVec z(p);
-    z[0] = V[0].re + A[0].re;
-    auto B = raderSpectrum(p, r);
-    CVec K(6);
-    K[0] = realC(V[0].re - A[0].re * raderInvM(p));
-    for (int k = 1; k < 5; ++k) {
-        const int sig = B[k].re < 0 ? -1 : 1, tau = B[k].im < 0 ? -1 : 1;
-        Const c = raderRe2(p, r, k), d = raderIm2(p, r, k);
-        K[k] = {sumFromFirstPositive({scaled(A[k].re, c, sig), scaled(A[k].im, d, -tau)}),
-                sumFromFirstPositive({scaled(A[k].im, c, sig), scaled(A[k].re, d, tau)})};
-    }
-    // A'5 = i Ao[0] and B'5 = +i sqrt(11)/10: the product is -(sqrt11/10) Ao[0].
-    K[5] = realC(-(Ao[0].re * raderSqrtP(p)));
-    RVec c(10);
-    for (int l1 = 0; l1 < 2; ++l1) {
-        Real t0 = l1 ? K[0].re - K[5].re : K[0].re + K[5].re;
-        Cplx t1 = l1 ? K[2] - conj(K[3]) : K[2] + conj(K[3]);
-        Cplx t2 = l1 ? K[4] - conj(K[1]) : K[4] + conj(K[1]);
-        RVec y = realOutputPrime(t0, {Cplx{}, t1, t2}, 5, 2);
-        for (int l2 = 0; l2 < 5; ++l2) c[(5 * l1 + 2 * l2) % 10] = y[l2];
-    }
-    const long ginv = modInverse(2, p);
-    for (int l = 0; l < 10; ++l) z[powMod(ginv, l, p)] = c[l];
-    return z;
-}
-
-RaderB rader23() {
-    RaderB plan;
-    plan.first = [](const RVec& a) {
-        using namespace b;
-        return rGt(2, 11, rBf(), rDp(), cDp())(a, 1);
-    };
-    plan.even = [](const CVec& E) { return nestedEleven({E[0], E[2], E[4], E[6], E[8], E[10]}); };
-    plan.odd = [](const CVec& F) {
-        RVec z = nestedEleven({F[11], conj(F[9]), conj(F[7]), conj(F[5]), conj(F[3]), conj(F[1])});
-        for (int l = 1; l < 11; l += 2) z[l] = -z[l];
-        return z;
-    };
-    return plan;
-}
-
-}  // namespace
-
 ZDT_REAL_FWD_PLAN(23, "RaderStep (p = 23, g = 5), first transform GT 2x11 (11 = Direct(11), root w11^2), both parts a nested real inverse RaderStep of 11", 242, 300, 46) {
-    using namespace b;
     list11();
     listRader(23, 1, "0.045454545454545456", "0.21799234196875997", {});
     listRader(11, 10, "0.1", "0.33166247903554",
@@ -97,7 +33,7 @@ ZDT_REAL_FWD_PLAN(23, "RaderStep (p = 23, g = 5), first transform GT 2x11 (11 = 
                {"0.4140324199662142", "0.5182443007085755"}});
     list5();
     negatedAtStore({});
-    setHalfSpectrum(realRader(realInputs(), 1, rader23()));
+    setHalfSpectrum(realRader23(realInputs(), 1));
 }
 
 }  // namespace zdt::gen

@@ -4,16 +4,17 @@
 // 2 x 4 (4 = 2 x 2), root w8^3.  Outputs: column 0: X0, X3, X6, X9, X12;
 // column 1: X8, X11 and the conjugates of X14, X17, X20, X23 (X10, X7, X4, X1),
 // then X2, X5.
-#include "b_helpers.h"
+#include "constant_listings.h"
+#include "real_steps.h"
+#include "real_fwd.h"
 
 namespace zdt::gen {
 
 ZDT_REAL_FWD_PLAN(24, "GoodThomasStep 3x8 (8 = 2x4, 4 = 2x2)", 22, 104, 3) {
-    using namespace b;
     list3();
     listHalf();
     negatedAtStore({1, 4, 7, 9, 10});
-    setHalfSpectrum(rGt(3, 8, rDp(), r8(), c8())(realInputs(), 1));
+    setHalfSpectrum(realGoodThomas(3, 8, realPrime(), real8(), complex8())(realInputs(), 1));
 }
 
 }  // namespace zdt::gen

@@ -4,12 +4,13 @@
 // through the complex 5-point DirectPrimeDFT.  Outputs: column 0: X0, X5, X10;
 // column 1: X1, X6, X11, conj X16 = X9, conj X21 = X4; column 2: X2, X7, X12,
 // conj X17 = X8, conj X22 = X3.
-#include "b_helpers.h"
+#include "constant_listings.h"
+#include "real_steps.h"
+#include "real_fwd.h"
 
 namespace zdt::gen {
 
 ZDT_REAL_FWD_PLAN(25, "CooleyTukeyStep 5x5", 112, 152, 16) {
-    using namespace b;
     list5();
     literal(cosC(1, 25), "0.9685831611286311");
     literal(sinC(1, 25), "0.2486898871648548");
@@ -24,7 +25,7 @@ ZDT_REAL_FWD_PLAN(25, "CooleyTukeyStep 5x5", 112, 152, 16) {
     literal(cosC(8, 25), "0.42577929156507266");
     literal(sinC(8, 25), "0.9048270524660196");
     negatedAtStore({3, 4, 8, 9, 10, 12});
-    setHalfSpectrum(rCt(5, 5, rDp(), rDp(), cDp())(realInputs(), 1));
+    setHalfSpectrum(realCooleyTukey(5, 5, realPrime(), realPrime(), complexPrime())(realInputs(), 1));
 }
 
 }  // namespace zdt::gen

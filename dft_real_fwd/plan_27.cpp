@@ -3,12 +3,13 @@
 // twiddles w27^(c k1) for c = 1, 2, k1 = 1..4; column 0 through the real and
 // columns 1..4 through the complex 3-point DirectPrimeDFT.  Outputs: column 0:
 // X0, X9; column k1: X[k1], X[k1 + 9], conj X[k1 + 18] = X[9 - k1].
-#include "b_helpers.h"
+#include "constant_listings.h"
+#include "real_forward_lengths.h"
+#include "real_fwd.h"
 
 namespace zdt::gen {
 
 ZDT_REAL_FWD_PLAN(27, "CooleyTukeyStep 9x3 (9 = CooleyTukeyStep 3x3)", 110, 164, 14) {
-    using namespace b;
     list3();
     literal(cosC(1, 9), "0.766044443118978");
     literal(sinC(1, 9), "0.6427876096865394");
@@ -23,7 +24,7 @@ ZDT_REAL_FWD_PLAN(27, "CooleyTukeyStep 9x3 (9 = CooleyTukeyStep 3x3)", 110, 164,
     literal(cosC(8, 27), "0.28680323271109026");
     literal(sinC(8, 27), "0.9579895123154889");
     negatedAtStore({1, 2, 3, 5, 6, 7, 8, 9});
-    setHalfSpectrum(rCt(9, 3, rCt(3, 3, rDp(), rDp(), cDp()), rDp(), cDp())(realInputs(), 1));
+    setHalfSpectrum(realForward27()(realInputs(), 1));
 }
 
 }  // namespace zdt::gen

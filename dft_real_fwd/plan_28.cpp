@@ -4,15 +4,16 @@
 // DirectPrimeDFT, root w7^4.  Outputs: column 0: X0, X4, X8, X12; column 1: X7,
 // X11, conj X15 = X13, conj X19 = X9, conj X23 = X5, conj X27 = X1, X3;
 // column 2: X14, conj X18 = X10, conj X22 = X6, conj X26 = X2.
-#include "b_helpers.h"
+#include "constant_listings.h"
+#include "real_steps.h"
+#include "real_fwd.h"
 
 namespace zdt::gen {
 
 ZDT_REAL_FWD_PLAN(28, "GoodThomasStep 4x7 (4 = 2x2)", 72, 150, 6) {
-    using namespace b;
     list7();
     negatedAtStore({1, 2, 5, 6, 9, 10, 13});
-    setHalfSpectrum(rGt(4, 7, r4(), rDp(), cDp())(realInputs(), 1));
+    setHalfSpectrum(realGoodThomas(4, 7, real4(), realPrime(), complexPrime())(realInputs(), 1));
 }
 
 }  // namespace zdt::gen

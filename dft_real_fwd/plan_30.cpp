@@ -3,16 +3,17 @@
 // DirectPrimeDFT; for each column k1 = 0, 1, 2 and n3 = 0, 1 the 3-point
 // transforms over n2 (real for k1 = 0, complex otherwise), then the butterflies
 // over n3.  Output k = (6 k1 + 10 k2 + 15 k3) mod 30, conjugated above 15.
-#include "b_helpers.h"
+#include "constant_listings.h"
+#include "real_steps.h"
+#include "real_fwd.h"
 
 namespace zdt::gen {
 
 ZDT_REAL_FWD_PLAN(30, "GoodThomasStep 5x3x2", 68, 158, 6) {
-    using namespace b;
     list5();
     list3();
     negatedAtStore({3, 4, 5, 8, 9, 10, 12, 13, 14});
-    setHalfSpectrum(rGt(5, 6, rDp(), rGt(3, 2, rDp(), rBf(), bf()), gt(3, 2, cDp(), bf()))(realInputs(), 1));
+    setHalfSpectrum(realGoodThomas(5, 6, realPrime(), realGoodThomas(3, 2, realPrime(), realButterfly(), bf()), gt(3, 2, complexPrime(), bf()))(realInputs(), 1));
 }
 
 }  // namespace zdt::gen

@@ -13,64 +13,13 @@
 //   Odd part (alternating): the same plan on V = (F15, conj F13, ..., conj F1),
 //   class 0 (F15; conj F5, F5) with the folded sin(pi/3) Re P5; y_F[l] = (-1)^l z[l].
 //   Output l is X[21^l mod 31].
-#include "b_helpers.h"
+#include "constant_listings.h"
+#include "real_rader31.h"
+#include "real_fwd.h"
 
 namespace zdt::gen {
 
-namespace {
-
-using b::RaderB;
-
-// The real inverse of length 15 (GT 3 x 5) of the half spectrum V[0..7]
-// (doubled pairs); f is sin(pi/3) Im V[5], formed with the products.
-RVec inverse15(const CVec& V, Real f) {
-    using namespace b;
-    const Const h = cosC(1, 3);
-    auto at = [&](int j) { return j <= 7 ? V[j] : conj(V[15 - j]); };
-    Real Z0[3];
-    Z0[0] = V[0].re + V[5].re;
-    Real t = V[0].re - V[5].re * h;
-    Z0[1] = t + f;
-    Z0[2] = t - f;
-    CVec Z1 = directPrime({at(3), at(8), at(13)}, 1, Stage::Later);
-    CVec Z2 = directPrime({at(6), at(11), at(1)}, 1, Stage::Later);
-    RVec y(15);
-    for (int l1 = 0; l1 < 3; ++l1) {
-        RVec z = realOutputPrime(Z0[l1], {Cplx{}, Z1[l1], Z2[l1]}, 5, 3);
-        for (int l2 = 0; l2 < 5; ++l2) y[(5 * l1 + 3 * l2) % 15] = z[l2];
-    }
-    return y;
-}
-
-RaderB rader31() {
-    RaderB plan;
-    plan.foldEven = 10;
-    plan.foldOdd = 5;
-    plan.first = [](const RVec& a) {
-        using namespace b;
-        return rGt(3, 10, rDp(), rGt(2, 5, rBf(), rDp(), cDp()), gt(2, 5, bf(), cDp()))(a, 1);
-    };
-    plan.even = [](const CVec& E) {
-        CVec V(8);
-        for (int j = 0; j < 8; ++j) V[j] = E[2 * j];
-        return inverse15(V, E[10].im);  // E[10].im arrives as sin(pi/3) Im E10
-    };
-    plan.odd = [](const CVec& F) {
-        CVec V(8);
-        V[0] = F[15];
-        for (int j = 1; j < 8; ++j) V[j] = conj(F[15 - 2 * j]);
-        // F[5].im arrives as sin(pi/3) Im F5; Im V5 = -Im F5.
-        RVec z = inverse15(V, -F[5].im);
-        for (int l = 1; l < 15; l += 2) z[l] = -z[l];
-        return z;
-    };
-    return plan;
-}
-
-}  // namespace
-
 ZDT_REAL_FWD_PLAN(31, "RaderStep (p = 31, g = 3), first transform GT 3x10 (10 = GT 2x5), both parts GT 3x5 (odd part alternating), folded at k = 5, 10", 192, 316, 40) {
-    using namespace b;
     list3();
     literal(cosC(1, 5), "0.30901699437494745");
     literal(cosC(2, 5), "0.8090169943749475");
@@ -82,7 +31,7 @@ ZDT_REAL_FWD_PLAN(31, "RaderStep (p = 31, g = 3), first transform GT 3x10 (10 = 
     literal(raderRe3(31, 1, 5), "0.23110095991255428");
     literal(raderIm3(31, 1, 5), "0.2234405506187928");
     negatedAtStore({});
-    setHalfSpectrum(realRader(realInputs(), 1, rader31()));
+    setHalfSpectrum(realRader31(realInputs(), 1));
 }
 
 }  // namespace zdt::gen

@@ -5,16 +5,17 @@
 // conj X25 = X8; column 2: X6, conj X17 = X16, conj X28 = X5; column 3: X9,
 // conj X20 = X13, conj X31 = X2; column 4: X12, conj X23 = X10, X1; column 5:
 // X15, conj X26 = X7, X4.
-#include "b_helpers.h"
+#include "constant_listings.h"
+#include "real_steps.h"
+#include "real_fwd.h"
 
 namespace zdt::gen {
 
 ZDT_REAL_FWD_PLAN(33, "GoodThomasStep 11x3", 172, 244, 12) {
-    using namespace b;
     list11();
     list3();
     negatedAtStore({2, 5, 7, 8, 9, 10, 13, 16});
-    setHalfSpectrum(rGt(11, 3, rDp(), rDp(), cDp())(realInputs(), 1));
+    setHalfSpectrum(realGoodThomas(11, 3, realPrime(), realPrime(), complexPrime())(realInputs(), 1));
 }
 
 }  // namespace zdt::gen

@@ -3,13 +3,15 @@
 // RaderStep of 17 with root w17^2 (the inner transforms of the 17-point kernel,
 // the spectrum of r = 2): the sums give X0, X2, ..., X16, the differences X17 and
 // the conjugates X15, X13, ..., X1.
-#include "b_helpers.h"
+#include "constant_listings.h"
+#include "real_rader17.h"
+#include "real_steps.h"
+#include "real_fwd.h"
 
 namespace zdt::gen {
 
 ZDT_REAL_FWD_PLAN(34, "GoodThomasStep 2x17, the 17-point columns RaderStep with root w17^2", 108, 266, 19) {
-    using namespace b;
-    list17Inner();
+    listRealRader17Inner();
     listRader(17, 2, "0.0625", "0.2576941016011038",
               {{"0.09543059459065593", "0.506476062234015"},
                {"0.347088927763506", "0.3809911760447736"},
@@ -19,9 +21,7 @@ ZDT_REAL_FWD_PLAN(34, "GoodThomasStep 2x17, the 17-point columns RaderStep with 
                {"0.5139020806887744", "0.039110758925753275"},
                {"0.4116323317536197", "0.3101351696520051"}});
     negatedAtStore({4, 8, 10, 11, 12, 14, 15, 16});
-    const RaderB r17 = rader17();
-    HalfT col = [r17](const RVec& v, int R) { return realRader(v, R, r17); };
-    setHalfSpectrum(rGt(2, 17, rBf(), col, bf())(realInputs(), 1));
+    setHalfSpectrum(realGoodThomas(2, 17, realButterfly(), realRader17, bf())(realInputs(), 1));
 }
 
 }  // namespace zdt::gen

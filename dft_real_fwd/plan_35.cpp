@@ -5,16 +5,17 @@
 // conj X19 = X16, conj X26 = X9, conj X33 = X2; column 2: X10, X17,
 // conj X24 = X11, conj X31 = X4, X3; column 3: X15, conj X22 = X13,
 // conj X29 = X6, X1, X8.
-#include "b_helpers.h"
+#include "constant_listings.h"
+#include "real_steps.h"
+#include "real_fwd.h"
 
 namespace zdt::gen {
 
 ZDT_REAL_FWD_PLAN(35, "GoodThomasStep 7x5", 146, 228, 10) {
-    using namespace b;
     list7();
     list5();
     negatedAtStore({2, 4, 6, 7, 9, 11, 13, 16});
-    setHalfSpectrum(rGt(7, 5, rDp(), rDp(), cDp())(realInputs(), 1));
+    setHalfSpectrum(realGoodThomas(7, 5, realPrime(), realPrime(), complexPrime())(realInputs(), 1));
 }
 
 }  // namespace zdt::gen

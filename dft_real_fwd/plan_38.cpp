@@ -4,12 +4,14 @@
 // sin(pi/3) folded into the products of k = 3 and 6 and into the twiddles of
 // the second transform); then the butterflies X[2j] = Y0[j] + Y1[j] and
 // X[19 - 2j] = conj(Y0[j] - Y1[j]).
-#include "c_helpers.h"
+#include "constant_listings.h"
+#include "real_rader19.h"
+#include "real_steps.h"
+#include "real_fwd.h"
 
 namespace zdt::gen {
 
 ZDT_REAL_FWD_PLAN(38, "GoodThomasStep 19x2, the 19-point rows RaderStep with root w19^2", 216, 366, 36) {
-    using namespace b;
     const Const s3 = sinC(1, 3);
     list3();
     literal(cosC(1, 18), "0.93969262078590843");
@@ -38,9 +40,7 @@ ZDT_REAL_FWD_PLAN(38, "GoodThomasStep 19x2, the 19-point rows RaderStep with roo
     literal(raderRe3(19, 2, 6), "0.40996949469009136");
     literal(raderIm3(19, 2, 6), "0.088605526630549533");
     negatedAtStore({});
-    const RaderB r19 = c::rader19();
-    HalfT row = [r19](const RVec& v, int R) { return realRader(v, R, r19); };
-    setHalfSpectrum(rGt(19, 2, row, rBf(), bf())(realInputs(), 1));
+    setHalfSpectrum(realGoodThomas(19, 2, realRader19Step(Rader19OddReading::Conjugated), realButterfly(), bf())(realInputs(), 1));
 }
 
 }  // namespace zdt::gen

@@ -6,19 +6,19 @@
 // conj X26 = X14, conj X34 = X6, X2; column 3: X15, conj X23 = X17,
 // conj X31 = X9, conj X39 = X1, X7; column 4: X20, conj X28 = X12,
 // conj X36 = X4.
-#include "c_helpers.h"
+#include "real_steps.h"
+#include "real_fwd.h"
 
 namespace zdt::gen {
 
 ZDT_REAL_FWD_PLAN(40, "GoodThomasStep 8x5 (8 = real radix-2, root w8^5)", 74, 220, 5) {
-    using namespace b;
     literal(sqrtHalf(), "0.70710678118654757");
     literal(cosC(1, 5), "0.30901699437494745");
     literal(cosC(2, 5), "0.80901699437494745");
     literal(sinC(2, 5), "0.58778525229247314");
     literal(sinC(1, 5), "0.95105651629515353");
     negatedAtStore({1, 3, 4, 6, 9, 10, 11, 12, 14, 17, 19});
-    setHalfSpectrum(rGt(8, 5, c::rR2(), rDp(), cDp())(realInputs(), 1));
+    setHalfSpectrum(realGoodThomas(8, 5, realRadix2Rotated(), realPrime(), complexPrime())(realInputs(), 1));
 }
 
 }  // namespace zdt::gen

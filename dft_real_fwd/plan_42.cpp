@@ -4,12 +4,14 @@
 // (real 7-point DirectPrimeDFT with root w7^6, then the 3-point transform
 // with root w3^2: column 0 real, columns 1 to 3 complex), then the 2-point
 // butterflies across the two.
-#include "c_helpers.h"
+#include "constant_listings.h"
+#include "real_forward_lengths.h"
+#include "real_steps.h"
+#include "real_fwd.h"
 
 namespace zdt::gen {
 
 ZDT_REAL_FWD_PLAN(42, "GoodThomasStep 7x3x2", 136, 266, 8) {
-    using namespace b;
     literal(cosC(1, 7), "0.62348980185873348");
     literal(cosC(2, 7), "0.22252093395631439");
     literal(cosC(3, 7), "0.90096886790241915");
@@ -18,7 +20,7 @@ ZDT_REAL_FWD_PLAN(42, "GoodThomasStep 7x3x2", 136, 266, 8) {
     literal(sinC(3, 7), "0.43388373911755812");
     list3();
     negatedAtStore({1, 2, 3, 7, 8, 9, 10, 15, 16, 17});
-    setHalfSpectrum(rGt(21, 2, rGt(7, 3, rDp(), rDp(), cDp()), rBf(), bf())(realInputs(), 1));
+    setHalfSpectrum(realGoodThomas(21, 2, realForward21(), realButterfly(), bf())(realInputs(), 1));
 }
 
 }  // namespace zdt::gen

@@ -2,12 +2,14 @@
 // through the real 5-point DirectPrimeDFT with root w5^4, then the 9-point
 // CooleyTukeyStep 3 x 3 with root w9^5 across them: column 0 real (twiddles
 // w9^5 and w9^1), columns 1 and 2 complex (twiddles w9^5, w9^1, w9^1, w9^2).
-#include "c_helpers.h"
+#include "constant_listings.h"
+#include "real_forward_lengths.h"
+#include "real_steps.h"
+#include "real_fwd.h"
 
 namespace zdt::gen {
 
 ZDT_REAL_FWD_PLAN(45, "GoodThomasStep 5x9 (9 = CooleyTukeyStep 3x3, root w9^5)", 172, 300, 12) {
-    using namespace b;
     literal(cosC(1, 5), "0.30901699437494745");
     literal(cosC(2, 5), "0.80901699437494745");
     literal(sinC(1, 5), "0.95105651629515353");
@@ -20,7 +22,7 @@ ZDT_REAL_FWD_PLAN(45, "GoodThomasStep 5x9 (9 = CooleyTukeyStep 3x3, root w9^5)",
     literal(cosC(1, 18), "0.93969262078590843");
     literal(sinC(1, 18), "0.34202014332566871");
     negatedAtStore({1, 2, 6, 7, 10, 11, 12, 16, 17, 21, 22});
-    setHalfSpectrum(rGt(5, 9, rDp(), rCt(3, 3, rDp(), rDp(), cDp()), ct(3, 3, cDp(), cDp()))(realInputs(), 1));
+    setHalfSpectrum(realGoodThomas(5, 9, realPrime(), realCooleyTukey3x3(), ct(3, 3, complexPrime(), complexPrime()))(realInputs(), 1));
 }
 
 }  // namespace zdt::gen

@@ -3,12 +3,14 @@
 // differences each through the real forward RaderStep of 23 with root w23^2
 // (the inner transforms of the 23-point kernel, the spectrum of r = 2).
 // Outputs X[2j] = U[j], X[23] = V[0] and X[k] = conj V[(23 - k)/2] for odd k.
-#include "c_helpers.h"
+#include "constant_listings.h"
+#include "real_rader23.h"
+#include "real_steps.h"
+#include "real_fwd.h"
 
 namespace zdt::gen {
 
 ZDT_REAL_FWD_PLAN(46, "GoodThomasStep 2x23, the 23-point transforms RaderStep with root w23^2", 484, 646, 46) {
-    using namespace b;
     literal(cosC(1, 11), "0.84125353283118121");
     literal(cosC(2, 11), "0.41541501300188644");
     literal(cosC(3, 11), "0.14231483827328514");
@@ -40,9 +42,7 @@ ZDT_REAL_FWD_PLAN(46, "GoodThomasStep 2x23, the 23-point transforms RaderStep wi
     literal(sinC(1, 5), "0.95105651629515353");
     literal(sinC(2, 5), "0.58778525229247314");
     negatedAtStore({});
-    const RaderB r23 = c::rader23();
-    HalfT row = [r23](const RVec& v, int R) { return realRader(v, R, r23); };
-    setHalfSpectrum(rGt(2, 23, rBf(), row, bf())(realInputs(), 1));
+    setHalfSpectrum(realGoodThomas(2, 23, realButterfly(), realRader23, bf())(realInputs(), 1));
 }
 
 }  // namespace zdt::gen

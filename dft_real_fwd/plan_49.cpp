@@ -11,7 +11,7 @@
 //           F3 on imaginary parts of blocks 1..3: (S3 d1 - S1 d2) + S2 d3;
 //   both:   E2 = ((u0 - C2 s1) - C3 s2) + C1 s3, E3 = ((u0 - C3 s1) + C1 s2) - C2 s3,
 //           F1 = (S1 d1 + S2 d2) + S3 d3, F2 = (S2 d1 - S3 d2) - S1 d3.
-#include "d_helpers.h"
+#include "real_fwd.h"
 
 namespace zdt::gen {
 

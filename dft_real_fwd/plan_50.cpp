@@ -4,12 +4,13 @@
 // w25^(2 q j), real column 0 and complex columns 1, 2); column 0 a real
 // butterfly (X0, X25), columns k1 = 1..12 complex butterflies:
 // X[2 k1] = Y0 + Y1 and X[25 - 2 k1] = conj(Y0 - Y1).
-#include "d_helpers.h"
+#include "constant_listings.h"
+#include "real_steps.h"
+#include "real_fwd.h"
 
 namespace zdt::gen {
 
 ZDT_REAL_FWD_PLAN(50, "GoodThomasStep 25x2, the 25-point rows CooleyTukeyStep 5x5 with root w25^2", 224, 354, 16) {
-    using namespace b;
     list5();
     literal(cosC(2, 25), "0.8763066800438636");
     literal(sinC(2, 25), "0.48175367410171527");
@@ -24,7 +25,7 @@ ZDT_REAL_FWD_PLAN(50, "GoodThomasStep 25x2, the 25-point rows CooleyTukeyStep 5x
     literal(cosC(16, 25), "0.6374239897486897");
     literal(sinC(16, 25), "0.7705132427757893");
     negatedAtStore({1, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16, 17, 18, 19, 21, 23});
-    setHalfSpectrum(rGt(25, 2, rCt(5, 5, rDp(), rDp(), cDp()), rBf(), bf())(realInputs(), 1));
+    setHalfSpectrum(realGoodThomas(25, 2, realCooleyTukey(5, 5, realPrime(), realPrime(), complexPrime()), realButterfly(), bf())(realInputs(), 1));
 }
 
 }  // namespace zdt::gen

@@ -3,13 +3,15 @@
 // transforms of the 17-point kernel, the spectrum of r = 3); column 0 through
 // the real 3-point DirectPrimeDFT, columns k1 = 1..8 through the complex one,
 // root w3^2.  Output k = (3 k1 + 17 k2) mod 51, conjugated above 25.
-#include "d_helpers.h"
+#include "constant_listings.h"
+#include "real_rader17.h"
+#include "real_steps.h"
+#include "real_fwd.h"
 
 namespace zdt::gen {
 
 ZDT_REAL_FWD_PLAN(51, "GoodThomasStep 17x3, the 17-point rows RaderStep with root w17^3", 196, 448, 21) {
-    using namespace b;
-    list17Inner();
+    listRealRader17Inner();
     listRader(17, 3, "0.0625", "0.2576941016011038",
               {{"0.4314031601143256", "0.281986371024157"},
                {"0.023972509657154296", "0.51483037864984"},
@@ -20,9 +22,7 @@ ZDT_REAL_FWD_PLAN(51, "GoodThomasStep 17x3, the 17-point rows RaderStep with roo
                {"0.4440524091413236", "0.2616150950075063"}});
     list3();
     negatedAtStore({2, 5, 8, 10, 11, 12, 13, 14, 16, 19, 21, 22, 24, 25});
-    const RaderB r17 = rader17();
-    HalfT row = [r17](const RVec& v, int R) { return realRader(v, R, r17); };
-    setHalfSpectrum(rGt(17, 3, row, rDp(), cDp())(realInputs(), 1));
+    setHalfSpectrum(realGoodThomas(17, 3, realRader17, realPrime(), complexPrime())(realInputs(), 1));
 }
 
 }  // namespace zdt::gen

@@ -3,13 +3,15 @@
 // transforms of the 13-point kernel, the spectrum of r = 4); column 0 through
 // the real 4-point transform (2 x 2), columns j = 1..6 through the complex one,
 // root w4.  Output k = (4 j + 13 k2) mod 52, conjugated above 26.
-#include "d_helpers.h"
+#include "constant_listings.h"
+#include "real_rader13.h"
+#include "real_steps.h"
+#include "real_fwd.h"
 
 namespace zdt::gen {
 
 ZDT_REAL_FWD_PLAN(52, "GoodThomasStep 13x4 (4 = 2x2), the 13-point rows RaderStep with root w13^4", 164, 414, 16) {
-    using namespace b;
-    list13Inner();
+    listRealRader13Inner();
     listRader(13, 4, "0.08333333333333333", "0.3004626062886657",
               {{"0.015496188988565052", "0.6007253775544543"},
                {"0.007705858903092427", "0.6008758031820525"},
@@ -17,9 +19,7 @@ ZDT_REAL_FWD_PLAN(52, "GoodThomasStep 13x4 (4 = 2x2), the 13-point rows RaderSte
                {"0.5794400189009605", "0.15924941320823022"},
                {"0.3203288761978803", "0.5084294662830963"}});
     negatedAtStore({1, 2, 5, 6, 9, 10, 13, 14, 15, 16, 18, 19, 20, 22, 23, 24});
-    const RaderB r13 = rader13();
-    HalfT row = [r13](const RVec& v, int R) { return realRader(v, R, r13); };
-    setHalfSpectrum(rGt(13, 4, row, r4(), c4())(realInputs(), 1));
+    setHalfSpectrum(realGoodThomas(13, 4, realRader13, real4(), complex4())(realInputs(), 1));
 }
 
 }  // namespace zdt::gen

@@ -6,14 +6,15 @@
 // w27^4, w27^6, w27^8 (class 1) and w27^4, w27^8, w27^12, w27^16 (class 2)
 // between the 9-point and the 3-point stage.  The sums give X0, X2, ..., X26,
 // the differences X27 and the conjugates X25, X23, ..., X1.
+#include "constant_listings.h"
+#include "real_forward_lengths.h"
+#include "real_steps.h"
 #include "real_fwd.h"
-#include "b_helpers.h"
 
 namespace zdt::gen {
 
 ZDT_REAL_FWD_PLAN(54, "GoodThomasStep 2x27 (27 = CooleyTukeyStep 9x3, 9 = CooleyTukeyStep 3x3, root w27^2)", 220, 382,
                   14) {
-    using namespace b;
     list3();
     literal(cosC(2, 9), "0.17364817766693036");
     literal(sinC(2, 9), "0.984807753012208");
@@ -28,8 +29,8 @@ ZDT_REAL_FWD_PLAN(54, "GoodThomasStep 2x27 (27 = CooleyTukeyStep 9x3, 9 = Cooley
     literal(cosC(16, 27), "0.8354878114129364");
     literal(sinC(16, 27), "0.549508978070806");
     negatedAtStore({});
-    const HalfT r27 = rCt(9, 3, rCt(3, 3, rDp(), rDp(), cDp()), rDp(), cDp());
-    setHalfSpectrum(rGt(2, 27, rBf(), r27, cDp())(realInputs(), 1));
+    const RealTransform r27 = realForward27();
+    setHalfSpectrum(realGoodThomas(2, 27, realButterfly(), r27, complexPrime())(realInputs(), 1));
 }
 
 }  // namespace zdt::gen

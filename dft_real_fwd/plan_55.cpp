@@ -3,17 +3,17 @@
 // plain block, outputs relabelled k -> 5k mod 11); the columns k1 = 0..5 through
 // the 5-point DirectPrimeDFT with root w5 (column 0 real, the others complex).
 // Output k = (5 k1 + 11 k2) mod 55, conjugated above 27.
+#include "constant_listings.h"
+#include "real_steps.h"
 #include "real_fwd.h"
-#include "b_helpers.h"
 
 namespace zdt::gen {
 
 ZDT_REAL_FWD_PLAN(55, "GoodThomasStep 11x5", 338, 472, 14) {
-    using namespace b;
     list11();
     list5();
     negatedAtStore({});
-    setHalfSpectrum(rGt(11, 5, rDp(), rDp(), cDp())(realInputs(), 1));
+    setHalfSpectrum(realGoodThomas(11, 5, realPrime(), realPrime(), complexPrime())(realInputs(), 1));
 }
 
 }  // namespace zdt::gen

@@ -4,17 +4,17 @@
 // root w8^7 = (1 + i) sqrt(1/2): column 0 in the real radix-2 arrangement
 // (outputs 0..4), columns 1..3 complex.  Output k = (8 k1 + 7 k2) mod 56,
 // conjugated above 28.
+#include "constant_listings.h"
+#include "real_steps.h"
 #include "real_fwd.h"
-#include "b_helpers.h"
 
 namespace zdt::gen {
 
 ZDT_REAL_FWD_PLAN(56, "GoodThomasStep 7x8 (8 = CooleyTukeyStep 2x4)", 158, 368, 7) {
-    using namespace b;
     list7();
     listHalf();
     negatedAtStore({});
-    setHalfSpectrum(rGt(7, 8, rDp(), r8(), c8())(realInputs(), 1));
+    setHalfSpectrum(realGoodThomas(7, 8, realPrime(), real8(), complex8())(realInputs(), 1));
 }
 
 }  // namespace zdt::gen

@@ -4,18 +4,52 @@
 // second transform runs with the kernel w18^(k l); the columns k1 = 0..9
 // through the 3-point DirectPrimeDFT with root w3 (column 0 real, the others
 // complex).  Output k = (3 k1 + 19 h) mod 57, conjugated above 28.
+#include "real_rader19.h"
+#include "real_steps.h"
 #include "real_fwd.h"
-#include "e_helpers.h"
 
 namespace zdt::gen {
 
 ZDT_REAL_FWD_PLAN(57, "GoodThomasStep 19x3, the 19-point factor RaderStep with root w19^3", 362, 604, 36) {
-    using namespace b;
-    e::list19r3();
+    const Const s3 = sinC(1, 3);
+    literal(cosC(1, 3), "0.5");
+    literal(s3, "0.8660254037844386");
+    literal(cosC(2, 9), "0.17364817766693036");
+    literal(sinC(2, 9), "0.984807753012208");
+    literal(sinC(1, 18), "0.3420201433256687");
+    literal(cosC(1, 18), "0.9396926207859084");
+    literal(raderInvM(19), "0.05555555555555555");
+    literal(raderRe2(19, 3, 1), "0.48419213608836237");
+    literal(raderIm2(19, 3, 1), "0.011219473461650014");
+    literal(raderIm2(19, 3, 2), "0.44831415276418257");
+    literal(raderRe2(19, 3, 2), "0.18325479984409965");
+    literal(raderIm2(19, 3, 3), "0.3937592850674351");
+    literal(raderRe2(19, 3, 3), "0.2819956146073024");
+    literal(raderRe2(19, 3, 4), "0.0768648721323888");
+    literal(raderIm2(19, 3, 4), "0.4781837436243932");
+    literal(raderRe2(19, 3, 5), "0.0003161186210583505");
+    literal(raderIm2(19, 3, 5), "0.4843220016720129");
+    literal(raderRe2(19, 3, 6), "0.4733919962377182");
+    literal(raderIm2(19, 3, 6), "0.10231284930367265");
+    literal(raderRe2(19, 3, 7), "0.4454859456092568");
+    literal(raderIm2(19, 3, 7), "0.19002677048035674");
+    literal(raderRe2(19, 3, 8), "0.23550164515197497");
+    literal(raderIm2(19, 3, 8), "0.4232102035221754");
+    literal(raderSqrtP(19), "0.24216105241892633");
+    literal(raderRe3(19, 3, 6), "0.40996949469009136");
+    literal(raderIm3(19, 3, 6), "0.08860552663054953");
+    literal(cosC(1, 9), "0.766044443118978");
+    literal(sinC(1, 9), "0.6427876096865394");
+    literal(foldedC(s3, sinC(1, 9)), "0.5566703992264194");
+    literal(foldedC(s3, cosC(1, 9)), "0.6634139481689384");
+    literal(foldedC(s3, cosC(2, 9)), "0.1503837331804353");
+    literal(foldedC(s3, sinC(2, 9)), "0.8528685319524432");
+    literal(raderRe3(19, 3, 3), "");
+    literal(raderIm3(19, 3, 3), "0.34100554384439735");
+    literal(foldedC(s3, cosC(1, 18)), "0.8137976813493737");
+    literal(foldedC(s3, sinC(1, 18)), "0.2961981327260238");
     negatedAtStore({});
-    const RaderB r19 = e::rader19w();
-    HalfT f19 = [r19](const RVec& v, int R) { return realRader(v, R, r19); };
-    setHalfSpectrum(rGt(19, 3, f19, rDp(), cDp())(realInputs(), 1));
+    setHalfSpectrum(realGoodThomas(19, 3, realRader19Step(Rader19OddReading::Reversed), realPrime(), complexPrime())(realInputs(), 1));
 }
 
 }  // namespace zdt::gen

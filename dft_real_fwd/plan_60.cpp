@@ -4,17 +4,19 @@
 // 5-point root w5^2), then the 4-point transforms (2 x 2, root w4^3 = +i)
 // across the groups: the real one on the group sums, complex ones on the
 // seven other values.  Output (20 k1 + 12 k2 + 15 k3) mod 60, conjugated above 30.
-#include "b_helpers.h"
+#include "constant_listings.h"
+#include "real_forward_lengths.h"
+#include "real_steps.h"
+#include "real_fwd.h"
 
 namespace zdt::gen {
 
 ZDT_REAL_FWD_PLAN(60, "GoodThomasStep 3x5x4 (4 = 2x2)", 136, 374, 6) {
-    using namespace b;
     list3();
     list5();
     negatedAtStore({});
-    const HalfT g15 = rGt(3, 5, rDp(), rDp(), cDp());
-    setHalfSpectrum(rGt(15, 4, g15, r4(), c4())(realInputs(), 1));
+    const RealTransform g15 = realForward15();
+    setHalfSpectrum(realGoodThomas(15, 4, g15, real4(), complex4())(realInputs(), 1));
 }
 
 }  // namespace zdt::gen

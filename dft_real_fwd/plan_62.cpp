@@ -3,12 +3,14 @@
 // with root w31^2 (the arrangement of the 31-point plan, with the spectrum of
 // w31^2), then the butterflies of the two half spectra.  Output
 // (2 k1 + 31 k2) mod 62, conjugated above 31.
-#include "f_helpers.h"
+#include "constant_listings.h"
+#include "real_rader31.h"
+#include "real_steps.h"
+#include "real_fwd.h"
 
 namespace zdt::gen {
 
 ZDT_REAL_FWD_PLAN(62, "GoodThomasStep 31x2, the 31-point rows RaderStep with root w31^2", 384, 694, 40) {
-    using namespace b;
     list3();
     literal(cosC(1, 5), "0.30901699437494745");
     literal(cosC(2, 5), "0.8090169943749475");
@@ -49,9 +51,7 @@ ZDT_REAL_FWD_PLAN(62, "GoodThomasStep 31x2, the 31-point rows RaderStep with roo
     literal(raderRe3(31, 2, 5), "0.23110095991255428");
     literal(raderIm3(31, 2, 5), "0.2234405506187928");
     negatedAtStore({});
-    const RaderB r31 = f::rader31();
-    HalfT row = [r31](const RVec& v, int R) { return realRader(v, R, r31); };
-    setHalfSpectrum(rGt(31, 2, row, rBf(), bf())(realInputs(), 1));
+    setHalfSpectrum(realGoodThomas(31, 2, realRader31, realButterfly(), bf())(realInputs(), 1));
 }
 
 }  // namespace zdt::gen

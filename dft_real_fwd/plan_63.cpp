@@ -4,12 +4,14 @@
 // 3 x 3: 3-point transforms with root w3, twiddles w9^7, w9^5, w9^5 and w9,
 // 3-point transforms across): the real one on the sums, complex ones on the
 // outputs 1, 2, 3.  Output (9 k1 + 7 k2) mod 63, conjugated above 31.
-#include "b_helpers.h"
+#include "constant_listings.h"
+#include "real_forward_lengths.h"
+#include "real_steps.h"
+#include "real_fwd.h"
 
 namespace zdt::gen {
 
 ZDT_REAL_FWD_PLAN(63, "GoodThomasStep 7x9 (9 = CooleyTukeyStep 3x3, root w9^7)", 302, 488, 14) {
-    using namespace b;
     literal(cosC(2, 7), "0.2225209339563144");
     literal(cosC(3, 7), "0.9009688679024191");
     literal(cosC(1, 7), "0.6234898018587335");
@@ -24,7 +26,7 @@ ZDT_REAL_FWD_PLAN(63, "GoodThomasStep 7x9 (9 = CooleyTukeyStep 3x3, root w9^7)",
     literal(cosC(1, 9), "0.766044443118978");
     literal(sinC(1, 9), "0.6427876096865394");
     negatedAtStore({});
-    setHalfSpectrum(rGt(7, 9, rDp(), rCt(3, 3, rDp(), rDp(), cDp()), ct(3, 3, cDp(), cDp()))(realInputs(), 1));
+    setHalfSpectrum(realGoodThomas(7, 9, realPrime(), realCooleyTukey3x3(), ct(3, 3, complexPrime(), complexPrime()))(realInputs(), 1));
 }
 
 }  // namespace zdt::gen

@@ -1,12 +1,12 @@
 // Hartley length 49: the real forward arrangement Cooley-Tukey 7x7 (real
 // 7-point transforms of the classes n mod 7, the twiddles w49^(n2 k1), the
 // real column 0 and the complex columns 1 to 3), then the combine.
-#include "g_helpers.h"
+#include "real_steps.h"
+#include "hartley.h"
 
 namespace zdt::gen {
 
 ZDT_HARTLEY_PLAN(49, "CooleyTukeyStep 7x7, then HartleyCombine", 324, 456, 30) {
-    using namespace g;
     literal(cosC(1, 7), "0.6234898018587335");
     literal(cosC(2, 7), "0.2225209339563144");
     literal(cosC(3, 7), "0.9009688679024191");
@@ -26,7 +26,7 @@ ZDT_HARTLEY_PLAN(49, "CooleyTukeyStep 7x7, then HartleyCombine", 324, 456, 30) {
         literal(cosC(t.m, 49), t.c);
         literal(sinC(t.m, 49), t.s);
     }
-    const CVec X = rCt(7, 7, rDp(), rDp(), cDp())(hartleyInputs(), 1);
+    const CVec X = realCooleyTukey(7, 7, realPrime(), realPrime(), complexPrime())(hartleyInputs(), 1);
     setHartleyOutputs(hartleyCombine(X, 49));
 }
 

@@ -3,13 +3,15 @@
 // Good-Thomas 3x4, even part 2x3, odd part twiddled with the folded
 // constants; the 4-point columns Cooley-Tukey 2x2 with root w4), then the
 // combine.
-#include "g_helpers.h"
+#include "constant_listings.h"
+#include "real_rader13.h"
+#include "real_steps.h"
+#include "hartley.h"
 
 namespace zdt::gen {
 
 ZDT_HARTLEY_PLAN(52, "GoodThomasStep 13x4 (13 = RaderStep, 4 = CooleyTukeyStep 2x2), then HartleyCombine", 164,
                  464, 16) {
-    using namespace g;
     list3();
     listRader(13, 4, "0.08333333333333333", "0.3004626062886657",
               {{"0.015496188988565052", "0.6007253775544543"},
@@ -19,9 +21,7 @@ ZDT_HARTLEY_PLAN(52, "GoodThomasStep 13x4 (13 = RaderStep, 4 = CooleyTukeyStep 2
                {"0.3203288761978803", "0.5084294662830963"}});
     literal(foldedC(cosC(1, 3), sinC(1, 3)), "0.4330127018922193");
     literal(foldedC(sinC(1, 3), sinC(1, 3)), "0.7499999999999999");
-    const RaderB r13 = rader13();
-    HalfT row = [r13](const RVec& v, int R) { return realRader(v, R, r13); };
-    const CVec X = rGt(13, 4, row, r4(), c4())(hartleyInputs(), 1);
+    const CVec X = realGoodThomas(13, 4, realRader13, real4(), complex4())(hartleyInputs(), 1);
     setHartleyOutputs(hartleyCombine(X, 52));
 }
 

@@ -1,12 +1,14 @@
 // Hartley length 63: the real forward arrangement Good-Thomas 7x9 (the
 // 7-point rows with root w7^2; the 9-point columns with root w9^7 as
 // Cooley-Tukey 3x3, the real column in real form), then the combine.
-#include "g_helpers.h"
+#include "constant_listings.h"
+#include "real_forward_lengths.h"
+#include "real_steps.h"
+#include "hartley.h"
 
 namespace zdt::gen {
 
 ZDT_HARTLEY_PLAN(63, "GoodThomasStep 7x9 (9 = CooleyTukeyStep 3x3), then HartleyCombine", 302, 550, 14) {
-    using namespace g;
     literal(cosC(2, 7), "0.2225209339563144");
     literal(cosC(3, 7), "0.9009688679024191");
     literal(cosC(1, 7), "0.6234898018587335");
@@ -21,7 +23,7 @@ ZDT_HARTLEY_PLAN(63, "GoodThomasStep 7x9 (9 = CooleyTukeyStep 3x3), then Hartley
     literal(cosC(1, 9), "0.766044443118978");
     literal(sinC(1, 9), "0.6427876096865394");
     const CVec X =
-        rGt(7, 9, rDp(), rCt(3, 3, rDp(), rDp(), cDp()), ct(3, 3, cDp(), cDp()))(hartleyInputs(), 1);
+        realGoodThomas(7, 9, realPrime(), realCooleyTukey3x3(), ct(3, 3, complexPrime(), complexPrime()))(hartleyInputs(), 1);
     setHartleyOutputs(hartleyCombine(X, 63));
 }
 
