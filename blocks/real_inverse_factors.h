@@ -16,6 +16,7 @@
 #include <string>
 
 #include "blocks.h"
+#include "constant_signs.h"
 #include "graph.h"
 #include "real_inv.h"
 
@@ -39,9 +40,6 @@ inline CVec rotateOutputs(const CVec& plain, int r) {
     for (int m = 0; m < p; ++m) y[m] = plain[modp(long(r) * m, p)];
     return y;
 }
-
-// The sign of cos(2 pi m / n) (the stored cosine constants are magnitudes).
-inline int cosSign(long m, long n) { return cosq(2 * acosq(Exact(-1)) * m / n) < 0 ? -1 : 1; }
 
 // Plain real-output transforms (root 1) of lengths 3, 5 and 7 in the
 // arrangements of the direct real inverse kernels of those lengths, from v0
