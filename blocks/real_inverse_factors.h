@@ -17,29 +17,12 @@
 
 #include "blocks.h"
 #include "constant_signs.h"
+#include "integers.h"
+#include "root_by_permuting.h"
 #include "graph.h"
 #include "real_inv.h"
 
 namespace zdt::gen {
-
-inline int modp(long a, long m) {
-    a %= m;
-    return static_cast<int>(a < 0 ? a + m : a);
-}
-
-// Takes the outputs of a plain arrangement as those of the transform with root r.
-inline RVec rotateOutputs(const RVec& plain, int r) {
-    const int p = static_cast<int>(plain.size());
-    RVec y(p);
-    for (int m = 0; m < p; ++m) y[m] = plain[modp(long(r) * m, p)];
-    return y;
-}
-inline CVec rotateOutputs(const CVec& plain, int r) {
-    const int p = static_cast<int>(plain.size());
-    CVec y(p);
-    for (int m = 0; m < p; ++m) y[m] = plain[modp(long(r) * m, p)];
-    return y;
-}
 
 // Plain real-output transforms (root 1) of lengths 3, 5 and 7 in the
 // arrangements of the direct real inverse kernels of those lengths, from v0
@@ -77,7 +60,7 @@ inline RVec realInvPrime(Real v0, const CVec& v) {
 }
 
 // Real-output transform of odd length p = 2*(v.size()-1)+1 with root r.
-inline RVec realInvPrime(int r, Real v0, const CVec& v) { return rotateOutputs(realInvPrime(v0, v), r); }
+inline RVec realInvPrime(int r, Real v0, const CVec& v) { return permuteToRoot(realInvPrime(v0, v), r); }
 
 // Real 2-point transform.
 inline RVec realInv2(Real v0, Real v1) { return {v0 + v1, v0 - v1}; }
@@ -85,7 +68,7 @@ inline RVec realInv2(Real v0, Real v1) { return {v0 + v1, v0 - v1}; }
 // Real-output 4-point transform (radix-2 arrangement) of v0, v1 (complex), v2, root r.
 inline RVec realInv4(int r, Real v0, Cplx v1, Real v2) {
     Real a = v0 + v2, b = v0 - v2;
-    return rotateOutputs(RVec{a + v1.re, b - v1.im, a - v1.re, b + v1.im}, r);
+    return permuteToRoot(RVec{a + v1.re, b - v1.im, a - v1.re, b + v1.im}, r);
 }
 
 // Real-output 8-point transform (radix-2 arrangement) of v0, v1, v2, v3 (complex), v4, root r.
@@ -105,7 +88,7 @@ inline RVec realInv8(int r, Real v0, Cplx v1, Cplx v2, Cplx v3, Real v4) {
     x[5] = e1 - cd;
     x[3] = e3 - cs;
     x[7] = e3 + cs;
-    return rotateOutputs(x, r);
+    return permuteToRoot(x, r);
 }
 
 // Complex transforms with root r (inverse direction) of lengths 2, 3, 4, 5, 7, 8.
@@ -117,13 +100,13 @@ inline CVec complexInvFactor(int r, const CVec& v) {
     case 3:
     case 5:
     case 7:
-        return directPrime(v, modp(-r, p), Stage::Later);
+        return directPrime(v, mod(-r, p), Stage::Later);
     case 4: {  // radix-2, plain outputs s02 + s13, d02 + i d13, s02 - s13, d02 - i d13
         Cplx s02 = v[0] + v[2], d02 = v[0] - v[2], s13 = v[1] + v[3], d13 = v[1] - v[3];
-        return rotateOutputs(CVec{s02 + s13, d02 + mulPlusI(d13), s02 - s13, d02 + mulMinusI(d13)}, r);
+        return permuteToRoot(CVec{s02 + s13, d02 + mulPlusI(d13), s02 - s13, d02 + mulMinusI(d13)}, r);
     }
     case 8:  // CT 2x4 of the plain inverse, 4 = 2x2
-        return rotateOutputs(cooleyTukey(v, 2, 4, 7, Stage::Later, bf(), ct(2, 2, bf(), bf())), r);
+        return permuteToRoot(cooleyTukey(v, 2, 4, 7, Stage::Later, bf(), ct(2, 2, bf(), bf())), r);
     default:
         throw std::logic_error("complex transform of length " + std::to_string(p));
     }
@@ -156,7 +139,7 @@ inline RVec realInvFolded3(int r, Real v0, int j, bool conjugated) {
     Real f = imRaw(j) * sqrt3Folded();
     if (conjugated) f = -f;
     Real A = v0 - a * cosC(1, 3);
-    return rotateOutputs(RVec{a + v0, A - f, A + f}, r);
+    return permuteToRoot(RVec{a + v0, A - f, A + f}, r);
 }
 
 }  // namespace zdt::gen

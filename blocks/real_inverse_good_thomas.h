@@ -60,13 +60,13 @@ inline CVec selfConjugateColumn(int c, int rc, bool fold, int N, const std::func
 inline RVec realInvGoodThomas(int a, int b, bool foldSpectrum, const StageTransforms& spectrumStage = {},
                               const StageTransforms& out = {}, const SpectrumFn& H = spectrumH) {
     const int N = a * b, A = N / a, B = N / b;
-    const int ra = modp(A, a), rb = modp(B, b);
+    const int ra = mod(A, a), rb = mod(B, b);
     const int ha = a / 2;
     // Spectrum stage.
     std::vector<CVec> Y(ha + 1, CVec(b));
     for (int ka = 0; ka <= ha; ++ka) {
-        auto idx = [&](int kb) { return modp(long(A) * ka + long(B) * kb, N); };
-        if (modp(2 * ka, a) == 0) {
+        auto idx = [&](int kb) { return mod(long(A) * ka + long(B) * kb, N); };
+        if (mod(2 * ka, a) == 0) {
             Y[ka] = selfConjugateColumn(b, rb, foldSpectrum, N, idx, H, spectrumStage);
         } else {
             CVec col(b);
@@ -80,7 +80,7 @@ inline RVec realInvGoodThomas(int a, int b, bool foldSpectrum, const StageTransf
         CVec hv(ha + 1);
         for (int ka = 0; ka <= ha; ++ka) hv[ka] = Y[ka][nb];
         RVec y = stageRealOut(out, a, ra, hv);
-        for (int na = 0; na < a; ++na) x[modp(long(A) * na + long(B) * nb, N)] = y[na];
+        for (int na = 0; na < a; ++na) x[mod(long(A) * na + long(B) * nb, N)] = y[na];
     }
     return x;
 }
@@ -90,16 +90,16 @@ inline RVec realInvGoodThomas(int a, int b, bool foldSpectrum, const StageTransf
 // writing the outputs.  `foldSpectrum` as above (c = 3).
 inline RVec realInvGoodThomas3(int a, int b, int c, bool foldSpectrum, const SpectrumFn& H = spectrumH) {
     const int N = a * b * c, A = N / a, B = N / b, C = N / c;
-    const int ra = modp(A, a), rb = modp(B, b), rc = modp(C, c);
+    const int ra = mod(A, a), rb = mod(B, b), rc = mod(C, c);
     const int ha = a / 2;
     // T[ka][kb][nc], complex (real for self-conjugate groups).
     std::vector<std::vector<CVec>> T(ha + 1, std::vector<CVec>(b, CVec(c)));
     for (int ka = 0; ka <= ha; ++ka) {
-        const bool selfA = modp(2 * ka, a) == 0;
+        const bool selfA = mod(2 * ka, a) == 0;
         const int kbEnd = selfA ? b / 2 : b - 1;
         for (int kb = 0; kb <= kbEnd; ++kb) {
-            auto idx = [&](int kc) { return modp(long(A) * ka + long(B) * kb + long(C) * kc, N); };
-            if (selfA && modp(2 * kb, b) == 0) {
+            auto idx = [&](int kc) { return mod(long(A) * ka + long(B) * kb + long(C) * kc, N); };
+            if (selfA && mod(2 * kb, b) == 0) {
                 T[ka][kb] = selfConjugateColumn(c, rc, foldSpectrum, N, idx, H, {});
             } else {
                 CVec g(c);
@@ -111,7 +111,7 @@ inline RVec realInvGoodThomas3(int a, int b, int c, bool foldSpectrum, const Spe
     // Middle stage: U[ka][nb][nc].
     std::vector<std::vector<CVec>> U(ha + 1, std::vector<CVec>(b, CVec(c)));
     for (int ka = 0; ka <= ha; ++ka) {
-        const bool selfA = modp(2 * ka, a) == 0;
+        const bool selfA = mod(2 * ka, a) == 0;
         for (int nc = 0; nc < c; ++nc) {
             if (selfA) {
                 CVec hv(b / 2 + 1);
@@ -133,7 +133,7 @@ inline RVec realInvGoodThomas3(int a, int b, int c, bool foldSpectrum, const Spe
             CVec hv(ha + 1);
             for (int ka = 0; ka <= ha; ++ka) hv[ka] = U[ka][nb][nc];
             RVec y = realInvFactor(a, ra, hv);
-            for (int na = 0; na < a; ++na) x[modp(long(A) * na + long(B) * nb + long(C) * nc, N)] = y[na];
+            for (int na = 0; na < a; ++na) x[mod(long(A) * na + long(B) * nb + long(C) * nc, N)] = y[na];
         }
     return x;
 }

@@ -34,7 +34,7 @@ inline RVec realInvRader(int p, int r, Real X0, const SpectrumFn& H, const RealI
     }
     CVec U = plan.evenPart(u), V = plan.oddPart(v);
     auto A = [&](int k) -> Cplx { return k % 2 == 0 ? U[k / 2] : mulPlusI(V[k]); };
-    const int rr = modp(-r, p);
+    const int rr = mod(-r, p);
     auto B = raderSpectrum(p, rr);
     RVec x(p);
     x[0] = X0 + A(0).re;

@@ -21,7 +21,7 @@ inline RVec realOutputPrime(Real z0, const CVec& Z, int p, int rho) {
     for (int j = 1; j <= h; ++j) {
         RVec ct{z0}, st;
         for (int k = 1; k <= h; ++k) {
-            long m = modN(long(rho) * k * j, p);
+            long m = mod(long(rho) * k * j, p);
             Exact c = cosq(2 * pi * Exact(m) / Exact(p)), s = sinq(2 * pi * Exact(m) / Exact(p));
             ct.push_back(scaled(Z[k].re, cosC(m, p), c < 0 ? -1 : 1));
             st.push_back(scaled(Z[k].im, sinC(m, p), s < 0 ? -1 : 1));

@@ -55,7 +55,7 @@ inline RVec realInvRader13(int r, Real X0, const SpectrumFn& H) {
         RVec y(12);
         for (int nb = 0; nb < 3; ++nb) {
             RVec o = realInv4(3, Y0[nb], Y1[nb], Y2[nb]);
-            for (int na = 0; na < 4; ++na) y[modp(3 * na + 4 * nb, 12)] = o[na];
+            for (int na = 0; na < 4; ++na) y[mod(3 * na + 4 * nb, 12)] = o[na];
         }
         return y;
     };

@@ -16,31 +16,21 @@
 
 #include "blocks.h"
 #include "graph.h"
-#include "real_fwd.h"
+#include "integers.h"
+#include "real_direct_prime.h"
+#include "real_radix2.h"
+#include "real_vectors.h"
+#include "root_by_permuting.h"
 
 namespace zdt::gen {
 
 using RealTransform = std::function<CVec(const RVec& v, int R)>;
 
-inline long modN(long a, long n) { return ((a % n) + n) % n; }
-
-inline RVec realParts(const CVec& v) {
-    RVec r(v.size());
-    for (size_t i = 0; i < v.size(); ++i) r[i] = v[i].re;
-    return r;
-}
-
-inline CVec asComplex(const RVec& v) {
-    CVec c(v.size());
-    for (size_t i = 0; i < v.size(); ++i) c[i] = realC(v[i]);
-    return c;
-}
-
 // Sets X[k] (k <= N/2) from the value Z of index k of a length-N transform
 // of real data, taking the conjugate of index N - k above N/2; an index met
 // a second time (the conjugate of one already formed) is left as it is.
 inline void placeHalf(CVec& X, std::vector<bool>& set, int N, long k, Cplx Z) {
-    k = modN(k, N);
+    k = mod(k, N);
     if (2 * k <= N) {
         if (!set[k]) X[k] = Z, set[k] = true;
     } else if (!set[N - k]) {
@@ -58,15 +48,7 @@ inline void checkAllSet(const std::vector<bool>& set, const char* what) {
 // block runs unrotated on the same inputs in the same order; its output k is
 // output R k mod M of that block (the conjugate of output M - m above M/2).
 inline RealTransform realRotated(std::function<CVec(const RVec&)> block) {
-    return [block](const RVec& v, int R) {
-        const int M = static_cast<int>(v.size());
-        CVec X = block(v), Y(M / 2 + 1);
-        for (int k = 0; 2 * k <= M; ++k) {
-            const long m = modN(long(R) * k, M);
-            Y[k] = 2 * m <= M ? X[m] : conj(X[M - m]);
-        }
-        return Y;
-    };
+    return [block](const RVec& v, int R) { return permuteHalfToRoot(block(v), R, static_cast<int>(v.size())); };
 }
 
 // Butterfly in real form.
@@ -90,12 +72,7 @@ inline RealTransform realRadix2Rotated() {
 // The complex DirectPrimeDFT with a root of its own: the unrotated block on
 // the same inputs, output k taken from output R k mod p.
 inline Transform complexPrime() {
-    return [](const CVec& u, int R, Stage stage) {
-        const int p = static_cast<int>(u.size());
-        CVec X = directPrime(u, 1, stage), Y(p);
-        for (int k = 0; k < p; ++k) Y[k] = X[modN(long(R) * k, p)];
-        return Y;
-    };
+    return [](const CVec& u, int R, Stage stage) { return permuteToRoot(directPrime(u, 1, stage), R); };
 }
 
 // GoodThomasStep n1 x n2 in real form: the rows v[(n2 j1 + n1 j2) mod N]
@@ -107,7 +84,7 @@ inline RealTransform realGoodThomas(int n1, int n2, RealTransform f1, RealTransf
     return [=](const RVec& v, int R) {
         const int N = n1 * n2;
         if (static_cast<int>(v.size()) != N) throw std::logic_error("real GT step of the wrong length");
-        const int r1 = static_cast<int>(modN(long(R) * n2, n1)), r2 = static_cast<int>(modN(long(R) * n1, n2));
+        const int r1 = static_cast<int>(mod(long(R) * n2, n1)), r2 = static_cast<int>(mod(long(R) * n1, n2));
         std::vector<CVec> Y(n2);
         for (int j2 = 0; j2 < n2; ++j2) {
             RVec row(n1);
@@ -140,15 +117,15 @@ inline RealTransform realCooleyTukey(int a, int b, RealTransform fa, RealTransfo
         for (int n2 = 0; n2 < b; ++n2) {
             RVec cls(a);
             for (int n1 = 0; n1 < a; ++n1) cls[n1] = v[b * n1 + n2];
-            Z[n2] = fa(cls, static_cast<int>(modN(R, a)));
-            for (int k1 = 1; 2 * k1 <= a; ++k1) Z[n2][k1] = twiddle(Z[n2][k1], modN(long(R) * n2 * k1, N), N);
+            Z[n2] = fa(cls, static_cast<int>(mod(R, a)));
+            for (int k1 = 1; 2 * k1 <= a; ++k1) Z[n2][k1] = twiddle(Z[n2][k1], mod(long(R) * n2 * k1, N), N);
         }
         CVec X(N / 2 + 1);
         std::vector<bool> set(N / 2 + 1, false);
         for (int k1 = 0; 2 * k1 <= a; ++k1) {
             CVec col(b);
             for (int n2 = 0; n2 < b; ++n2) col[n2] = Z[n2][k1];
-            const int rb = static_cast<int>(modN(R, b));
+            const int rb = static_cast<int>(mod(R, b));
             CVec Y = k1 == 0 ? fbr(realParts(col), rb) : fbc(col, rb, Stage::Later);
             for (int k2 = 0; k2 < static_cast<int>(Y.size()); ++k2) placeHalf(X, set, N, k1 + long(a) * k2, Y[k2]);
         }

@@ -29,7 +29,7 @@ ZDT_REAL_INV_PLAN(20, "GoodThomasStep 4x5 (real inverse)", 32, 86, 4, 18) {
         Real y0 = (a1 + a2) + v0;
         Real P1 = a1 * c1 + (v0 - a2 * c2), Q1 = b2 * s1 + b1 * s2;
         Real P2 = (a2 * c1 - a1 * c2) + v0, Q2 = b1 * s1 - b2 * s2;
-        return rotateOutputs(RVec{y0, P1 - Q1, P2 - Q2, P2 + Q2, P1 + Q1}, r);
+        return permuteToRoot(RVec{y0, P1 - Q1, P2 - Q2, P2 + Q2, P1 + Q1}, r);
     };
     setRealOutputs(realInvGoodThomas(4, 5, false, spectrumStage));
 }

@@ -36,7 +36,7 @@ ZDT_REAL_INV_PLAN(25, "CooleyTukeyStep 5x5 (real inverse)", 112, 152, 16, 24) {
         CVec B = complexInvFactor(1, u);
         Z[c] = CVec(5);
         Z[c][0] = B[0];
-        for (int n1 = 1; n1 < 5; ++n1) Z[c][n1] = twiddle(B[n1], modp(-c * n1, 25), 25);
+        for (int n1 = 1; n1 < 5; ++n1) Z[c][n1] = twiddle(B[n1], mod(-c * n1, 25), 25);
     }
     for (int n1 = 0; n1 < 5; ++n1) {
         RVec y = realInvPrime(A[n1], CVec{Cplx{}, Z[1][n1], Z[2][n1]});
