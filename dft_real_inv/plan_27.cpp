@@ -3,8 +3,7 @@
 // by sqrt(3)); class 1 (H[1], H[4], ..., conj H[2]) by the complex inverse 9-point
 // transform CT 3x3; folded twiddles of angles 2 pi n1/27 giving Re Z and
 // sin(pi/3) Im Z; then the 3-point outputs x[n1], x[n1 + 9], x[n1 + 18].
-#include "folded_nine_point.h"
-#include "real_inverse_factors.h"
+#include "real_inverse_27_point.h"
 #include "real_inv.h"
 
 namespace zdt::gen {
@@ -40,31 +39,7 @@ ZDT_REAL_INV_PLAN(27, "CooleyTukeyStep 9x3, 9 = folded CT 3x3 (real inverse), Im
         literal(foldedC(s3, cosC(m, 27)), folded[m - 1][0]);
         literal(foldedC(s3, sinC(m, 27)), folded[m - 1][1]);
     }
-    // Class 0.
-    RVec A = foldedNine(1, re0In(), spectrumH(3), spectrumH(6), spectrumH(12), reD(9),
-                               imRaw(9) * sqrt3Folded());
-    // Class 1: complex inverse 9-point transform, CT 3x3 (root e^(+2 pi i/9)).
-    CVec u(9);
-    for (int j = 0; j < 9; ++j) u[j] = spectrumH(1 + 3 * j);
-    Transform f3 = [](const CVec& t, int, Stage) { return complexInv3(1, t[0], t[1], t[2]); };
-    CVec B = cooleyTukey(u, 3, 3, 8, Stage::Later, f3, f3);
-    // Folded twiddles and outputs.
-    for (int n1 = 0; n1 < 9; ++n1) {
-        Real V, W;
-        if (n1 == 0) {
-            V = B[0].re;
-            W = B[0].im * s3;
-        } else {
-            const Const c = cosC(n1, 27), sn = sinC(n1, 27);
-            const int cs = cosSign(n1, 27);
-            V = scaled(B[n1].re, c, cs) - B[n1].im * sn;
-            W = B[n1].re * foldedC(s3, sn) + scaled(B[n1].im, foldedC(s3, c), cs);
-        }
-        Real t = A[n1] - V * half;
-        setRealOutput(n1, A[n1] + V);
-        setRealOutput(n1 + 9, t - W);
-        setRealOutput(n1 + 18, t + W);
-    }
+    setRealOutputs(realInv27(1, spectrumH, reD(9), imRaw(9) * sqrt3Folded()));
 }
 
 }  // namespace zdt::gen

@@ -2,6 +2,7 @@
 // CCS kernels accumulate the terms of k = 1, 3, 2 in that order where the
 // Pack and Perm kernels accumulate k = 1, 2, 3; the products are the same.
 #include "real_inv.h"
+#include "real_inverse_seven_point.h"
 
 namespace zdt::gen {
 
@@ -14,33 +15,11 @@ ZDT_REAL_INV_PLAN(7, "DirectPrimeDFT (p = 7)", 18, 24, 6, 6) {
     literal(s1, "0.7818314824680298");  // sin(2pi/7)
     literal(s2, "0.9749279121818236");  // sin(4pi/7)
     literal(s3, "0.4338837391175581");  // sin(6pi/7)
-    const bool ccs = realInvLayout() == RealLayout::CCS;
-    const Real re0 = re0In(), a1 = reD(1), a2 = reD(2), a3 = reD(3), b1 = imD(1), b2 = imD(2), b3 = imD(3);
-    Real x0, p1, q1, p2, q2, p3, q3;
-    if (ccs) {
-        x0 = ((a1 + a3) + a2) + re0;
-        p1 = ((a1 * c1 - a3 * c3) - a2 * c2) + re0;
-        q1 = (b1 * s1 + b3 * s3) + b2 * s2;
-        p2 = ((re0 - a1 * c2) + a3 * c1) - a2 * c3;
-        q2 = (b1 * s2 - b3 * s1) - b2 * s3;
-        p3 = ((re0 - a1 * c3) - a3 * c2) + a2 * c1;
-        q3 = (b1 * s3 + b3 * s2) - b2 * s1;
-    } else {
-        x0 = ((a1 + a2) + a3) + re0;
-        p1 = ((a1 * c1 - a2 * c2) - a3 * c3) + re0;
-        q1 = (b1 * s1 + b2 * s2) + b3 * s3;
-        p2 = ((re0 - a1 * c2) - a2 * c3) + a3 * c1;
-        q2 = (b1 * s2 - b2 * s3) - b3 * s1;
-        p3 = ((re0 - a1 * c3) + a2 * c1) - a3 * c2;
-        q3 = (b1 * s3 - b2 * s1) + b3 * s2;
-    }
-    setRealOutput(0, x0);
-    setRealOutput(1, p1 - q1);
-    setRealOutput(6, p1 + q1);
-    setRealOutput(2, p2 - q2);
-    setRealOutput(5, p2 + q2);
-    setRealOutput(3, p3 - q3);
-    setRealOutput(4, p3 + q3);
+    const Real re0 = re0In();
+    const Real a[3] = {reD(1), reD(2), reD(3)}, b[3] = {imD(1), imD(2), imD(3)};
+    setRealOutputs(realInvSevenPoint(re0, a, b,
+                                     realInvLayout() == RealLayout::CCS ? SevenPointOrder::Terms132
+                                                                        : SevenPointOrder::Terms123));
 }
 
 }  // namespace zdt::gen
