@@ -180,7 +180,20 @@ TEST(RealInverse, LayoutsGiveTheSameBits) {
                 // The Pack kernel associates two sums in its own order.
                 EXPECT_TRUE(ccsPerm) << n << " flag " << flag;
                 EXPECT_LT(zdt::test::maxRelativeError(pack, perm), 1e-15L);
-            } else if (n == 40 || n == 49 || n == 50) {
+            } else if (n == 49) {
+                // Class 0 of the CCS kernel accumulates in the order of the CCS
+                // length-7 kernel; Pack and Perm are one computation.
+                EXPECT_TRUE(packPerm) << n << " flag " << flag;
+                EXPECT_LT(zdt::test::maxRelativeError(ccs, perm), 1e-15L);
+            } else if (n == 50) {
+                // The Pack kernel forms two sums of the odd half's class 0 in
+                // its own order; they reach only the outputs n not divisible by 5.
+                EXPECT_TRUE(ccsPerm) << n << " flag " << flag;
+                for (int j = 0; j < n; j += 5)
+                    EXPECT_TRUE(zdt::test::bitsEqual(std::vector<double>{pack[j]}, std::vector<double>{perm[j]}))
+                        << n << " x[" << j << "] flag " << flag;
+                EXPECT_LT(zdt::test::maxRelativeError(pack, perm), 1e-15L);
+            } else if (n == 40) {
                 // One layout of its own: the other two agree.
                 EXPECT_TRUE(packPerm || ccsPerm || ccsPack) << n << " flag " << flag;
             } else {
@@ -301,6 +314,64 @@ TEST(RealInverse, ExactValues) {
             for (int j = 0; j < n; ++j) alt[j] = j % 2 ? -0.75 : 0.75;
             EXPECT_TRUE(zdt::test::bitsEqual(got, alt)) << inverseName(l, n, false);
         }
+}
+
+// Single spectrum values whose outputs are exact or repeat with a period,
+// catching a wrong class, twiddle or folded read: `want` lists the exact
+// outputs over one period (flag 8); an empty `want` asks that x[j] and
+// x[j mod period] have the same bits.
+struct PeriodicCase {
+    int n, k, part, period;
+    std::vector<double> want;
+};
+
+TEST(RealInverse, SingleValuesGiveExactOrPeriodicOutputs) {
+    const double r3 = 1.7320508075688772;
+    const std::vector<PeriodicCase> cases = {
+        {48, 16, 0, 3, {2, -1, -1}},
+        {49, 7, 0, 7, {}},
+        {49, 14, 1, 7, {}},
+        {50, 10, 0, 5, {}},
+        {51, 17, 1, 3, {0, -r3, r3}},
+        {51, 17, 0, 3, {2, -1, -1}},
+        {52, 13, 0, 4, {2, 0, -2, 0}},
+        {52, 13, 1, 4, {0, -2, 0, 2}},
+        {54, 18, 0, 3, {2, -1, -1}},
+        {54, 18, 1, 3, {0, -r3, r3}},
+        {54, 9, 0, 6, {2, 1, -1, -2, -1, 1}},
+        {54, 9, 1, 6, {0, -r3, -r3, 0, r3, r3}},
+        {55, 11, 0, 5, {}},
+        {55, 5, 0, 11, {}},
+    };
+    const auto built = builtLengths();
+    for (const auto& c : cases) {
+        if (std::find(built.begin(), built.end(), c.n) == built.end()) continue;
+        std::vector<double> re(c.n / 2 + 1, 0.0), im(c.n / 2 + 1, 0.0);
+        (c.part ? im : re)[c.k] = 1;
+        for (Layout l : {CCS, Pack, Perm}) {
+            auto got = call(inverseName(l, c.n, false), layoutArray(l, c.n, re, im), c.n, ScaleNone);
+            for (int j = 0; j < c.n; ++j) {
+                if (c.want.empty())
+                    EXPECT_TRUE(zdt::test::bitsEqual(std::vector<double>{got[j]}, std::vector<double>{got[j % c.period]}))
+                        << inverseName(l, c.n, false) << " k=" << c.k << " x[" << j << "]";
+                else
+                    EXPECT_EQ(got[j], c.want[j % c.period]) << inverseName(l, c.n, false) << " k=" << c.k << " x[" << j << "]";
+            }
+        }
+    }
+    // A spectrum of even indices only gives x[n + N/2] = x[n] at N = 50 (the odd
+    // half is zero and every butterfly passes the even half to both outputs).
+    if (std::find(built.begin(), built.end(), 50) != built.end()) {
+        std::vector<double> re, im;
+        randomSpectrum(50, 9u, re, im);
+        for (int k = 1; k <= 25; k += 2) re[k] = im[k] = 0;
+        for (Layout l : {CCS, Pack, Perm}) {
+            auto got = call(inverseName(l, 50, false), layoutArray(l, 50, re, im), 50, ScaleInverse);
+            EXPECT_TRUE(zdt::test::bitsEqual(std::vector<double>(got.begin(), got.begin() + 25),
+                                             std::vector<double>(got.begin() + 25, got.end())))
+                << inverseName(l, 50, false);
+        }
+    }
 }
 
 // The length-8 kernels give exact integers at the even outputs for small
