@@ -3,6 +3,7 @@
 // the 27-point real inverse are built of.
 #pragma once
 
+#include "constant_signs.h"
 #include "real_inverse_factors.h"
 
 namespace zdt::gen {
@@ -18,11 +19,14 @@ inline CVec complexInv3(int sigma, Cplx t0, Cplx t1, Cplx t2) {
     return {t0 + s, g + ie, g - ie};
 }
 
-// FoldedNinePointStep with root power r (1 or 2): y[n] = S0 + sum_k Re(S_k e^(+2 pi i r n k/9)),
-// S3 = P + i Q / sin(pi/3).
+// FoldedNinePointStep with root power r (r not a multiple of 3):
+// y[n] = S0 + sum_k Re(S_k e^(+2 pi i r n k/9)), S3 = P + i Q / sin(pi/3).
+// The 3-point transforms run with the root e^(+2 pi i sigma/3), sigma = +1 for
+// r = 1 mod 3 and -1 for r = 2 mod 3; the twiddle of column n is e^(+2 pi i r n/9),
+// its cosine and sine multiplied as magnitudes with their signs in the sums.
 inline RVec foldedNine(int r, Real S0, Cplx S1, Cplx S2, Cplx S4, Real P, Real Q) {
     const Const half = cosC(1, 3), s3 = sinC(1, 3);
-    const int sigma = r == 1 ? 1 : -1;
+    const int sigma = mod(r, 3) == 1 ? 1 : -1;
     // Class 0.
     Real A[3];
     A[0] = S0 + P;
@@ -41,9 +45,9 @@ inline RVec foldedNine(int r, Real S0, Cplx S1, Cplx S2, Cplx S4, Real P, Real Q
         } else {
             const int m = r * n;  // theta = 2 pi m / 9
             const Const c = cosC(m, 9), sn = sinC(m, 9);
-            const int cs = cosSign(m, 9);
-            V = scaled(U[n].re, c, cs) - U[n].im * sn;
-            W = U[n].re * foldedC(s3, sn) + scaled(U[n].im, foldedC(s3, c), cs);
+            const int cs = cosSign(m, 9), ss = sinSign(m, 9);
+            V = scaled(U[n].re, c, cs) - scaled(U[n].im, sn, ss);
+            W = scaled(U[n].re, foldedC(s3, sn), ss) + scaled(U[n].im, foldedC(s3, c), cs);
         }
         Real t = A[n] - V * half;
         y[n] = A[n] + V;
@@ -53,10 +57,11 @@ inline RVec foldedNine(int r, Real S0, Cplx S1, Cplx S2, Cplx S4, Real P, Real Q
     return y;
 }
 
-// The folded nine-point step with root power 2 as the real-output factor of a
+// The folded nine-point step with root power r as the real-output factor of a
 // doubled half spectrum v[0..4] (v[3].im multiplied by sin(pi/3) here).
-inline RVec foldedNineRoot2(const CVec& v) {
-    return foldedNine(2, v[0].re, v[1], v[2], v[4], v[3].re, v[3].im * sinC(1, 3));
+inline RVec foldedNineOfHalf(int r, const CVec& v) {
+    return foldedNine(r, v[0].re, v[1], v[2], v[4], v[3].re, v[3].im * sinC(1, 3));
 }
+inline RVec foldedNineRoot2(const CVec& v) { return foldedNineOfHalf(2, v); }
 
 }  // namespace zdt::gen
