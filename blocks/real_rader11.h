@@ -6,7 +6,6 @@
 #pragma once
 
 #include "real_inverse_rader.h"
-#include "real_output_prime.h"
 #include "real_steps.h"
 #include "symmetric_prime.h"
 
