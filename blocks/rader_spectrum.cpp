@@ -43,11 +43,19 @@ Const raderRe2(int p, int r, int k) {
 Const raderIm2(int p, int r, int k) {
     return exactC(2 * magnitude(raderSpectrum(p, r).at(k).im), "2|Im " + spectrumName(p, r, k) + "|");
 }
+// sqrt(3)|Re B[k]| and sqrt(3)|Im B[k]| are the FoldedConstants sin(pi/3) x 2|Re B[k]|
+// and sin(pi/3) x 2|Im B[k]|: their literals are the stored products.
 Const raderRe3(int p, int r, int k) {
-    return exactC(sqrtq(Exact(3.0)) * magnitude(raderSpectrum(p, r).at(k).re), "sqrt(3)|Re " + spectrumName(p, r, k) + "|");
+    const Exact v = magnitude(raderSpectrum(p, r).at(k).re);
+    Const c = exactC(sqrtq(Exact(3.0)) * v, "sqrt(3)|Re " + spectrumName(p, r, k) + "|");
+    markFolded(c, sqrtq(Exact(3.0)) / 2, 2 * v);
+    return c;
 }
 Const raderIm3(int p, int r, int k) {
-    return exactC(sqrtq(Exact(3.0)) * magnitude(raderSpectrum(p, r).at(k).im), "sqrt(3)|Im " + spectrumName(p, r, k) + "|");
+    const Exact v = magnitude(raderSpectrum(p, r).at(k).im);
+    Const c = exactC(sqrtq(Exact(3.0)) * v, "sqrt(3)|Im " + spectrumName(p, r, k) + "|");
+    markFolded(c, sqrtq(Exact(3.0)) / 2, 2 * v);
+    return c;
 }
 
 }  // namespace zdt::gen

@@ -44,7 +44,7 @@ ZDT_REAL_FWD_PLAN(57, "GoodThomasStep 19x3, the 19-point factor RaderStep with r
     literal(foldedC(s3, cosC(1, 9)), "0.6634139481689384");
     literal(foldedC(s3, cosC(2, 9)), "0.1503837331804353");
     literal(foldedC(s3, sinC(2, 9)), "0.8528685319524432");
-    literal(raderRe3(19, 3, 3), "");
+    literal(raderRe3(19, 3, 3), "0.24421536600572996");
     literal(raderIm3(19, 3, 3), "0.34100554384439735");
     literal(foldedC(s3, cosC(1, 18)), "0.8137976813493737");
     literal(foldedC(s3, sinC(1, 18)), "0.2961981327260238");

@@ -191,7 +191,39 @@ Const foldedC(Const a, Const b) {
     const auto& ca = g.constants().at(a.id);
     const auto& cb = g.constants().at(b.id);
     std::string what = "(" + ca.what + ")*(" + cb.what + ")";
-    return g.constant(ca.exact * cb.exact, what);
+    const Exact fa = ca.exact, fb = cb.exact;
+    Const c = g.constant(fa * fb, what);
+    markFolded(c, fa, fb);
+    return c;
+}
+
+void markFolded(Const c, Exact factorA, Exact factorB) {
+    ConstInfo& ci = Graph::current().constantInfo(c);
+    if (ci.factorA == 0) ci.factorA = factorA, ci.factorB = factorB;
+}
+
+double storedDouble(const Graph& g, int id) {
+    const ConstInfo& ci = g.constants().at(id);
+    if (!ci.lit64.empty()) {
+        char* end = nullptr;
+        double v = std::strtod(ci.lit64.c_str(), &end);
+        if (end && *end == '\0') return v;
+    }
+    return static_cast<double>(ci.exact);
+}
+
+bool isStoredFoldedProduct(const Graph& g, int id, double v) {
+    const ConstInfo& ci = g.constants().at(id);
+    if (ci.factorA == 0) return false;
+    auto stored = [&](Exact f) {
+        const auto& cs = g.constants();
+        for (size_t i = 0; i < cs.size(); ++i)
+            if (absQ(cs[i].exact - f) <= Exact(1e-30) * f) return storedDouble(g, static_cast<int>(i));
+        return static_cast<double>(f);
+    };
+    volatile double a = stored(ci.factorA), b = stored(ci.factorB);
+    volatile double product = a * b;
+    return product == v;
 }
 
 void literal(Const c, const char* literal64, const char* literal32) {

@@ -51,6 +51,11 @@ Const sqrtHalf();
 Const exactC(Exact value, const std::string& what);
 // The product of two constants (a folded constant).
 Const foldedC(Const a, Const b);
+// Marks c as the FoldedConstant of two factors given by their exact values
+// (for a constant made from its exact value, such as sqrt(3)|Re B[k]|, that is
+// sin(pi/3) times the stored 2|Re B[k]|).
+void markFolded(Const c, Exact factorA, Exact factorB);
+
 // The stored double of a constant: `literal64` is the value held by the
 // double-precision kernel, `literal32` (optional) the copy held by the
 // single-precision kernel where it differs.  Listing literals also fixes the
@@ -124,6 +129,8 @@ struct ConstInfo {
     std::string what;
     std::string lit64, lit32;  // listed literals ("" when none)
     int listOrder = -1;        // position in the plan's listing, -1 when not listed
+    // A FoldedConstant: the exact values of its two factors (0 when it is none).
+    Exact factorA = 0, factorB = 0;
 };
 
 class Graph {
@@ -145,6 +152,7 @@ public:
 
     const std::vector<Node>& nodes() const { return nodes_; }
     const std::vector<ConstInfo>& constants() const { return consts_; }
+    ConstInfo& constantInfo(Const c) { return consts_.at(c.id); }
     const std::vector<Cplx>& outputs() const { return outputs_; }
     const std::vector<bool>& outputSet() const { return outputSet_; }
     // Errors found while building (a bad literal, a zero constant, ...).
@@ -161,6 +169,14 @@ private:
     std::map<std::tuple<int, int, int, int>, int> index_;  // (op, a, b, const) -> node
     int listed_ = 0;
 };
+
+// The stored double of constant `id` of a built graph: its listed literal,
+// else the double nearest to its exact value.
+double storedDouble(const Graph& g, int id);
+// Whether `v` is the stored product of a FoldedConstant: fl(a * b) of the
+// stored doubles of its two factors (a factor not in the pool stores the
+// double nearest to it).
+bool isStoredFoldedProduct(const Graph& g, int id, double v);
 
 // Formatting helper: an exact value as decimal text.
 std::string exactText(Exact v, int digits = 36);

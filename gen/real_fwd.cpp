@@ -364,7 +364,8 @@ void analyse(Analysed& a, const RealFwdPlanEntry& e) {
             }
             Exact dev = Exact(v64) - ci.exact;
             if (dev < 0) dev = -dev;
-            if (dev > 2 * Exact(ulpOf(nearest)))
+            // A FoldedConstant is checked against the stored product of its factors.
+            if (dev > 2 * Exact(ulpOf(nearest)) && !isStoredFoldedProduct(g, id, v64))
                 a.errors.push_back("literal " + ci.lit64 + " of " + ci.what +
                                    " is more than two units in the last place from " + exactText(ci.exact, 20));
         }
