@@ -348,6 +348,28 @@ TEST(RealForwardDFT, SymmetricAndHalfPeriodicInputsGiveExactZeros) {
                 Outcome r = run(*k, in, ScaleNone);
                 for (int kk = 1; kk <= n / 2; ++kk) EXPECT_EQ(partOf(*k, r, kk, 1), 0.0) << k->name << " Im " << kk;
             }
+    // The Rader lengths whose first transform begins with the mirror pairs
+    // x[n] +- x[N-n]: an even input (x[j] = x[N-j]) gives every Im k exactly
+    // zero, an odd input (x[0] = 0, x[j] = -x[N-j]) every Re k, under every flag.
+    for (int n : {37, 43})
+        for (bool single : {false, true})
+            for (Layout l : {CCS, Pack, Perm}) {
+                const Kernel* k = findKernel(ks, n, l, single);
+                if (!k) continue;
+                auto even = randomInput(n, 19u * n, single), odd = even;
+                odd[0] = 0.0;
+                for (int j = 1; j < n; ++j) {
+                    even[n - j] = even[j];
+                    if (2 * j < n) odd[n - j] = -odd[j];
+                }
+                for (int flag : zdt::test::kFlags) {
+                    Outcome a = run(*k, even, flag), b = run(*k, odd, flag);
+                    for (int kk = 0; kk <= n / 2; ++kk) {
+                        if (kk > 0) EXPECT_EQ(partOf(*k, a, kk, 1), 0.0) << k->name << " even input, Im " << kk;
+                        EXPECT_EQ(partOf(*k, b, kk, 0), 0.0) << k->name << " odd input, Re " << kk;
+                    }
+                }
+            }
     // Radix-2 lengths: x[n] = x[n + N/2] gives zero odd outputs and even
     // outputs exactly twice those of length N/2; x[n] = -x[n + N/2] gives
     // zero even outputs.

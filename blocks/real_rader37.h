@@ -1,0 +1,124 @@
+// The real forward RaderStep of 37 (g = 2, M = 36, L = 18), from y[0..36] to
+// the half spectrum X[0..18] of X[k] = sum_n y[n] w37^(r n k).
+//
+//   First: GoodThomasStep 4 x 9, the real 4-point transforms (root w4) of the
+//   classes a[(9 m1 + 4 m2) mod 36] first, then the 9-point CooleyTukeyStep
+//   3 x 3 with root w9^4 (real for k1 = 0 and 2, complex for k1 = 1).
+//   Products: E0 = y0 - A0/36, E18 = (sqrt37/36) A18, the doubled 2 A[k] B[k].
+//   Second, in the reading whose output n is X[2^n mod 37], on the conjugated
+//   products Y[k]: the even frequencies through the real inverse of length 18
+//   (butterflies Y[4j] +- conj Y[18 - 4j], then two folded 9-point syntheses
+//   with the root e^(2 pi i 2/9)); the odd ones, G[k] = i Y[k], split into
+//   S_k, D_k = G[k] +- conj G[18 - k]: the sums through the folded 9-point
+//   synthesis with the root e^(2 pi i 5/9), the differences through the same
+//   synthesis with the rotations e^(2 pi i k/36) merged into its class 0 and
+//   its twiddles.
+#pragma once
+
+#include "real_forward_lengths.h"
+#include "real_output_prime.h"
+#include "real_rader.h"
+#include "real_steps.h"
+
+namespace zdt::gen {
+
+// e^(+2 pi i m/n) W as the folded synthesis uses it: the real part R, R/2 and
+// sin(pi/3) times the imaginary part, with the folded constants
+// sin(pi/3) cos, sin(pi/3) sin.  m = 0 leaves W unturned.
+struct FoldedTurn {
+    Real re, half, im3;
+};
+inline FoldedTurn foldedTurn(Cplx W, long m, long n) {
+    const Const h = cosC(1, 3), s3 = sinC(1, 3);
+    if (m % n == 0) return {W.re, W.re * h, W.im * s3};
+    const Exact th = 2 * acosq(Exact(-1)) * Exact(m) / Exact(n);
+    const int cs = cosq(th) < 0 ? -1 : 1, ss = sinq(th) < 0 ? -1 : 1;
+    const Const c = cosC(m, n), s = sinC(m, n);
+    Real re = scaled(W.re, c, cs) - scaled(W.im, s, ss);
+    Real im3 = scaled(W.re, foldedC(s3, s), ss) + scaled(W.im, foldedC(s3, c), cs);
+    return {re, re * h, im3};
+}
+
+// The folded 9-point synthesis y[a + 3 b] = Z[a] + Re(T[a] w3^b) of the
+// class-0 values Z[0..2] = h0 + the turned class-0 term, and the turned
+// class-1 values T[0..2] (a = 0, 1, 2; b = 0, 1, 2).
+inline RVec foldedSynthesis9(Real h0, const FoldedTurn& c0, const FoldedTurn T[3]) {
+    Real Z[3];
+    Z[0] = h0 + c0.re;
+    Real z = h0 - c0.half;
+    Z[1] = z + c0.im3;
+    Z[2] = z - c0.im3;
+    RVec y(9);
+    for (int a = 0; a < 3; ++a) {
+        y[a] = Z[a] + T[a].re;
+        Real m = Z[a] - T[a].half;
+        y[a + 3] = m + T[a].im3;
+        y[a + 6] = m - T[a].im3;
+    }
+    return y;
+}
+
+// F9(h; rho)[mu] = h0 + sum_{k=1..4} Re(h_k rho^(k mu)), rho = e^(2 pi i rho9/9)
+// with rho^3 = w3 (rho9 = 2 or 5).
+inline RVec foldedNinePointSynthesis(Real h0, Cplx h1, Cplx h2, Cplx h3, Cplx h4, int rho9) {
+    CVec W = directPrime({h1, h4, conj(h2)}, 1, Stage::Later);
+    const FoldedTurn T[3] = {foldedTurn(W[0], 0, 9), foldedTurn(W[1], rho9, 9), foldedTurn(W[2], 2 * rho9, 9)};
+    return foldedSynthesis9(h0, foldedTurn(h3, 0, 9), T);
+}
+
+inline RealRaderTransforms realRader37Transforms() {
+    RealRaderTransforms plan;
+    plan.first = [](const RVec& a) { return realGoodThomas(4, 9, real4(), realCooleyTukey3x3(), ct(3, 3, complexPrime(), complexPrime()))(a, 1); };
+    // Output n of the second transform is X[2^n]; realRader reads entry l as
+    // X[2^(-l)], which is X[2^n] for l = 0 and its conjugate for l = 18 - n.
+    auto reading = [](const RVec& v, bool imag) {
+        RVec y(18);
+        y[0] = v[0];
+        for (int n = 1; n < 18; ++n) y[18 - n] = imag ? -v[n] : v[n];
+        return y;
+    };
+    plan.even = [reading](const CVec& E) {
+        auto Y = [&E](int k) { return conj(E[k]); };
+        Real P0 = E[0].re + E[18].re, Q0 = E[0].re - E[18].re;
+        Cplx P[5], Q[5];
+        for (int j = 1; j <= 4; ++j) {
+            P[j] = Y(4 * j) + conj(Y(18 - 4 * j));
+            Q[j] = Y(4 * j) - conj(Y(18 - 4 * j));
+        }
+        RVec fp = foldedNinePointSynthesis(P0, P[1], P[2], P[3], P[4], 2);
+        RVec fq = foldedNinePointSynthesis(Q0, Q[1], Q[2], Q[3], Q[4], 2);
+        RVec v(18);
+        for (int mu = 0; mu < 9; ++mu) {
+            v[2 * mu] = fp[mu];
+            v[(2 * mu + 9) % 18] = fq[mu];
+        }
+        return reading(v, false);
+    };
+    plan.odd = [reading](const CVec& F) {
+        auto G = [&F](int k) { return conj(F[k]); };  // G = i Y
+        Cplx S[8], D[8];
+        for (int k = 1; k <= 7; k += 2) {
+            S[k] = G(k) + conj(G(18 - k));
+            D[k] = G(k) - conj(G(18 - k));
+        }
+        Cplx G9 = G(9);
+        RVec v(18);
+        RVec fe = foldedNinePointSynthesis(G9.re, S[1], conj(S[7]), S[3], conj(S[5]), 5);
+        // Odd n: h1 = D1 e^(i pi/18), h2 = conj(D7 e^(7 i pi/18)), h3 = D3 e^(i pi/6),
+        // h4 = conj(D5 e^(5 i pi/18)), the rotations merged into the synthesis.
+        CVec W = directPrime({D[1], -conj(D[5]), -D[7]}, 1, Stage::Later);
+        const FoldedTurn T[3] = {foldedTurn(W[2], 1, 36), foldedTurn(W[0], 7, 12), foldedTurn(W[1], 5, 36)};
+        RVec fo = foldedSynthesis9(-G9.im, foldedTurn(D[3], 1, 12), T);
+        for (int mu = 0; mu < 9; ++mu) {
+            v[2 * mu] = mu % 2 ? -fe[mu] : fe[mu];
+            v[2 * mu + 1] = mu % 2 ? -fo[mu] : fo[mu];
+        }
+        return reading(v, true);
+    };
+    return plan;
+}
+
+// The real forward RaderStep of 37 with root w37^r.
+inline CVec realRader37(const RVec& y, int r = 1) { return realRader(y, r, realRader37Transforms()); }
+
+}  // namespace zdt::gen
