@@ -16,7 +16,7 @@
 #pragma once
 
 #include "real_forward_lengths.h"
-#include "real_output_prime.h"
+#include "symmetric_prime.h"
 #include "real_rader.h"
 #include "real_steps.h"
 
