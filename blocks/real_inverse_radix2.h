@@ -53,19 +53,12 @@ inline CVec realInvSmallInverse(const CVec& a) {
     }
 }
 
-inline RVec realRadix2Inverse(int n, const std::function<Cplx(int)>& h) {
-    if (n == 2) {
-        const Real h0 = h(0).re, h1 = h(1).re;
-        return {h0 + h1, h0 - h1};
-    }
-    if (n == 4) {
-        const Real a = h(0).re + h(2).re, b = h(0).re - h(2).re;
-        const Cplx v1 = h(1);
-        return {a + v1.re, b - v1.im, a - v1.re, b + v1.im};
-    }
-    // Even part: the arrangement of length n/2 on h(0), h(2), ..., h(n/2).
-    const RVec e = realRadix2Inverse(n / 2, [&](int k) { return h(2 * k); });
-    // Odd part: pairs (4j + 1, n/2 - 4j - 1), j = 0..n/8 - 1.
+// The odd part of the radix-2 split of length n (n = 8, 16, 32): from the
+// doubled values h(k) of the odd k < n/2 the n/2 reals
+// o[m] = sum_{odd k < n/2} Re(h(k) e^(+2 pi i k m / n)): pairs (4j + 1, n/2 - 4j - 1),
+// the differences rotated by e^(+2 pi i 4j / n), two inverse transforms of
+// length n/8, final rotations by e^(+2 pi i m / n).
+inline RVec realInvOddHalf(int n, const std::function<Cplx(int)>& h) {
     const int q = n / 8;
     CVec y(q), z(q);
     for (int j = 0; j < q; ++j) {
@@ -81,12 +74,33 @@ inline RVec realRadix2Inverse(int n, const std::function<Cplx(int)>& h) {
         o[m] = w.re;
         o[m + n / 4] = -w.im;
     }
-    RVec x(n);
-    for (int m = 0; m < n / 2; ++m) {
+    return o;
+}
+
+// The even/odd split of length n: x[m] = e[m] + o[m], x[m + n/2] = e[m] - o[m].
+inline RVec realInvEvenOddSplit(const RVec& e, const RVec& o) {
+    const size_t h = e.size();
+    RVec x(2 * h);
+    for (size_t m = 0; m < h; ++m) {
         x[m] = e[m] + o[m];
-        x[m + n / 2] = e[m] - o[m];
+        x[m + h] = e[m] - o[m];
     }
     return x;
+}
+
+inline RVec realRadix2Inverse(int n, const std::function<Cplx(int)>& h) {
+    if (n == 2) {
+        const Real h0 = h(0).re, h1 = h(1).re;
+        return {h0 + h1, h0 - h1};
+    }
+    if (n == 4) {
+        const Real a = h(0).re + h(2).re, b = h(0).re - h(2).re;
+        const Cplx v1 = h(1);
+        return {a + v1.re, b - v1.im, a - v1.re, b + v1.im};
+    }
+    // Even part: the arrangement of length n/2 on h(0), h(2), ..., h(n/2).
+    const RVec e = realRadix2Inverse(n / 2, [&](int k) { return h(2 * k); });
+    return realInvEvenOddSplit(e, realInvOddHalf(n, h));
 }
 
 }  // namespace zdt::gen

@@ -473,4 +473,71 @@ TEST(RealInverse, FiguresMatchThePlanTable) {
                 EXPECT_NE(zdt::test::findExport(inverseName(l, n, single)), nullptr) << "length " << n << " not built";
 }
 
+// Symmetries of the longer plans that hold exactly: each named spectrum
+// (every other value zero) gives outputs with x[n + shift] = sign * x[n], and
+// a single value with exact outputs.  62: the even-indexed values feed only
+// the even 31-point part (x[n + 31] = x[n]); 64: the values of k = 2 mod 4
+// only the pair-split odd part of level 32 (x[n + 16] = -x[n]).
+struct PeriodCase {
+    int n;
+    int kStep, kFirst;  // Re k and Im k for k = kFirst, kFirst + kStep, ... < n/2 (and Re 0, Re n/2 when listed)
+    bool withRe0;
+    int shift, sign;
+};
+
+TEST(RealInverse, PeriodsOfSubSpectra) {
+    const PeriodCase cases[] = {{62, 2, 2, true, 31, +1}, {64, 4, 2, false, 16, -1}, {60, 4, 4, true, 15, +1}};
+    const auto built = builtLengths();
+    for (const auto& c : cases) {
+        if (std::find(built.begin(), built.end(), c.n) == built.end()) continue;
+        std::vector<double> re, im;
+        randomSpectrum(c.n, 991u + static_cast<unsigned>(c.n), re, im);
+        std::vector<double> r2(re.size(), 0.0), i2(im.size(), 0.0);
+        if (c.withRe0) r2[0] = re[0];
+        for (int k = c.kFirst; 2 * k < c.n; k += c.kStep) {
+            r2[k] = re[k];
+            i2[k] = im[k];
+        }
+        for (Layout l : {CCS, Pack, Perm})
+            for (bool single : {false, true}) {
+                std::vector<double> got;
+                if (single) {
+                    std::vector<float> rf(r2.begin(), r2.end()), imf(i2.begin(), i2.end());
+                    auto g = call(inverseName(l, c.n, true), layoutArray(l, c.n, rf, imf), c.n, ScaleNone);
+                    got.assign(g.begin(), g.end());
+                } else {
+                    got = call(inverseName(l, c.n, false), layoutArray(l, c.n, r2, i2), c.n, ScaleNone);
+                }
+                for (int j = 0; j + c.shift < c.n; ++j)
+                    EXPECT_EQ(got[j + c.shift], c.sign * got[j]) << inverseName(l, c.n, single) << " n = " << j;
+            }
+    }
+}
+
+// Single spectrum values whose outputs are exact: Re N/4 alone gives 2, 0, -2, 0;
+// at 63 Re 21 gives 2 and -1 and Im 21 (read undoubled into the stored sqrt(3))
+// gives 0, -sqrt(3), +sqrt(3) with period 3; at 57 Im 19 likewise.
+TEST(RealInverse, ExactValuesOfTheLongerPlans) {
+    const double r3 = 1.7320508075688772;
+    struct Case {
+        int n, k, part;
+        std::vector<double> period;
+    };
+    const Case cases[] = {{60, 15, 0, {2, 0, -2, 0}}, {64, 16, 0, {2, 0, -2, 0}}, {56, 14, 0, {2, 0, -2, 0}},
+                          {63, 21, 0, {2, -1, -1}},    {63, 21, 1, {0, -r3, r3}},  {57, 19, 1, {0, -r3, r3}},
+                          {57, 19, 0, {2, -1, -1}}};
+    const auto built = builtLengths();
+    for (const auto& c : cases) {
+        if (std::find(built.begin(), built.end(), c.n) == built.end()) continue;
+        std::vector<double> re(c.n / 2 + 1, 0.0), im(c.n / 2 + 1, 0.0);
+        (c.part ? im : re)[c.k] = 1;
+        std::vector<double> want(c.n);
+        for (int j = 0; j < c.n; ++j) want[j] = c.period[j % c.period.size()];
+        for (Layout l : {CCS, Pack, Perm}) {
+            auto got = call(inverseName(l, c.n, false), layoutArray(l, c.n, re, im), c.n, ScaleNone);
+            for (int j = 0; j < c.n; ++j) EXPECT_EQ(got[j], want[j]) << inverseName(l, c.n, false) << " k " << c.k << " n " << j;
+        }
+    }
+}
+
 }  // namespace
