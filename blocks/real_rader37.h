@@ -1,3 +1,6 @@
+// The 37-point Rader steps in real form.  Real inverse (real output, root r):
+// realInvRader37, below.
+//
 // The real forward RaderStep of 37 (g = 2, M = 36, L = 18), from y[0..36] to
 // the half spectrum X[0..18] of X[k] = sum_n y[n] w37^(r n k).
 //
@@ -15,10 +18,14 @@
 //   its twiddles.
 #pragma once
 
+#include "cooley_tukey.h"
+#include "direct_prime.h"
+#include "folded_nine_point.h"
 #include "real_forward_lengths.h"
-#include "symmetric_prime.h"
+#include "real_inverse_rader.h"
 #include "real_rader.h"
 #include "real_steps.h"
+#include "symmetric_prime.h"
 
 namespace zdt::gen {
 
@@ -120,5 +127,71 @@ inline RealRaderTransforms realRader37Transforms() {
 
 // The real forward RaderStep of 37 with root w37^r.
 inline CVec realRader37(const RVec& y, int r = 1) { return realRader(y, r, realRader37Transforms()); }
+
+// The Rader step of 37 with root r (g = 2, M = 36, L = 18).
+// First transform: the even frequencies by the real forward length-18
+// arrangement (GT 2x9) of the doubled real parts; the odd frequencies by the
+// odd-frequency transform of length 18 of the doubled imaginary parts, split
+// m = c + 6q: 3-point odd-frequency transforms of (v[c], v[c+6], v[c+12]),
+// then for k = 1, 5 mod 6 the twiddles w36^c and two complex 3-point
+// transforms (even and odd c), for k = 3 mod 6 the pairs R_c - i R_(c+3)
+// twiddled by w36^(3c) and one complex 3-point transform.
+// Products with Im P[6], Im P[12] formed multiplied by sin(pi/3).
+// Second transform: the real-output length-36 transform in the forward
+// direction as GT 4x9, the 9-point transforms first (the folded nine-point
+// step with root power 4 on the self-conjugate groups, a complex CT 3x3 on
+// the odd group), the 4-point stage last; its output l goes to x[2^l mod 37].
+inline RVec realInvRader37(int r, Real X0, const SpectrumFn& H) {
+    const Const h = cosC(1, 3), t = sinC(1, 3);
+    RealInvRaderTransforms plan;
+    plan.evenPart = [](const RVec& u) { return realForward18()(u, 1); };
+    plan.oddPart = [h, t](const RVec& v) {
+        Cplx T[6];
+        Real R[6];
+        for (int c = 0; c < 6; ++c) {
+            Real s = v[c + 6] + v[c + 12], d = v[c + 6] - v[c + 12];
+            T[c] = {v[c] + d * h, -(s * t)};
+            R[c] = v[c] - d;
+        }
+        Cplx W[6];
+        W[0] = T[0];
+        for (int c = 1; c < 6; ++c) W[c] = twiddle(T[c], c, 36);
+        // Forward complex 3-point transforms (root w3).
+        CVec E = complexInv3(-1, W[0], W[2], W[4]), O = complexInv3(-1, W[3], W[5], W[1]);
+        CVec V(19);
+        V[1] = E[0] + O[0];
+        V[17] = conj(E[0] - O[0]);
+        V[7] = E[1] - O[1];
+        V[11] = conj(E[1] + O[1]);
+        V[13] = E[2] + O[2];
+        V[5] = conj(E[2] - O[2]);
+        Cplx P0 = {R[0], -R[3]};
+        Cplx P1 = twiddle(Cplx{R[1], -R[4]}, 3, 36), P2 = twiddle(Cplx{R[2], -R[5]}, 6, 36);
+        CVec Q = complexInv3(-1, P0, P1, P2);
+        V[3] = Q[0];
+        V[15] = Q[1];
+        V[9] = conj(Q[2]);
+        return V;
+    };
+    plan.foldIm.assign(13, false);
+    plan.foldIm[6] = plan.foldIm[12] = true;
+    plan.second = [](const CVec& P) {
+        // The inverse arrangement on the conjugated products is the forward
+        // transform; Im P[6] and Im P[12] arrive multiplied by sin(pi/3).
+        SpectrumFn hc = [&P](int k) { return k <= 18 ? conj(P[k]) : P[36 - k]; };
+        StageTransforms nine;
+        nine.realOut = [](int, int rr, const CVec& hv) {
+            return foldedNine(rr, hv[0].re, hv[1], hv[2], hv[4], hv[3].re, hv[3].im);
+        };
+        nine.complexOut = [](int, int rr, const CVec& v) {
+            return cooleyTukey(v, 3, 3, static_cast<int>(mod(-rr, 9)), Stage::Later, dp(), dp());
+        };
+        RVec z = realInvGoodThomas(4, 9, false, nine, {}, hc);
+        RVec y(36);
+        for (int l = 0; l < 36; ++l) y[l] = z[(36 - l) % 36];
+        return y;
+    };
+    return realInvRader(37, r, X0, H, plan);
+}
 
 }  // namespace zdt::gen
