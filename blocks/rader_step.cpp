@@ -67,6 +67,15 @@ RaderProducts raderProducts(const CVec& P, const CVec& Q, Cplx y0, int p, int r,
     return out;
 }
 
+Cplx raderDoubledProduct(Cplx z, int p, int r, int k, bool foldIm) {
+    auto B = raderSpectrum(p, r);
+    const int sig = signOf(B[k].re), tau = signOf(B[k].im);
+    Const c = raderRe2(p, r, k), d = raderIm2(p, r, k);
+    Const ci = foldIm ? raderRe3(p, r, k) : c, di = foldIm ? raderIm3(p, r, k) : d;
+    return {sumFromFirstPositive({scaled(z.re, c, sig), scaled(z.im, d, -tau)}),
+            sumFromFirstPositive({scaled(z.re, di, tau), scaled(z.im, ci, sig)})};
+}
+
 CVec raderStep(const CVec& y, int r, const RealForward& first, const RealOutputInverse& second,
                const RaderOptions& opt) {
     const int p = static_cast<int>(y.size());

@@ -52,4 +52,10 @@ struct RaderProducts {
 };
 RaderProducts raderProducts(const CVec& P, const CVec& Q, Cplx y0, int p, int r, const RaderOptions& opt = {});
 
+// The doubled product 2 B[k] z of one spectrum value B of p for the root r,
+// from the four products of the parts of z with 2|Re B|, 2|Im B| (with
+// sqrt3|Re B|, sqrt3|Im B| for the imaginary part where `foldIm`: that part
+// then holds sin(pi/3) times its value).
+Cplx raderDoubledProduct(Cplx z, int p, int r, int k, bool foldIm);
+
 }  // namespace zdt::gen

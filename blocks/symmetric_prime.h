@@ -5,6 +5,7 @@
 #pragma once
 
 #include "real_inverse_factors.h"
+#include "real_output_prime.h"
 
 namespace zdt::gen {
 
@@ -45,53 +46,9 @@ inline CVec realInputPrime(const RVec& f) {
 }
 
 // Direct real-output transform of odd prime length p with root r from v0 and
-// v[1..h]: y[0] = v0 + sum Re v[j]; E_m = v0 + sum cos(2 pi r j m/p) Re v[j],
-// F_m = sum sin(2 pi r j m/p) Im v[j]; y[m] = E_m - F_m, y[p-m] = E_m + F_m.
+// v[1..h], every sum from the left (real_output_prime.h).
 inline RVec directRealOut(int p, int r, Real v0, const CVec& v) {
-    const int h = (p - 1) / 2;
-    RVec y(p);
-    RVec t0{v0};
-    for (int j = 1; j <= h; ++j) t0.push_back(v[j].re);
-    y[0] = sumInOrder(t0);
-    for (int m = 1; m <= h; ++m) {
-        RVec c{v0}, s;
-        for (int j = 1; j <= h; ++j) {
-            const long q = long(r) * j * m % p;
-            c.push_back(scaled(v[j].re, cosC(q, p), cosSign(q, p)));
-            s.push_back(scaled(v[j].im, sinC(q, p), 2 * q < p ? 1 : -1));
-        }
-        Real E = sumInOrder(c), F = sumInOrder(s);
-        y[m] = E - F;
-        y[p - m] = E + F;
-    }
-    return y;
-}
-
-// Real-output block of odd prime length p with root e^(+2 pi i rho/p): from
-// the real z0 and the doubled pairs Z[1..h] (Z[0] unused) the p reals
-// y[j] = z0 + sum_k Re(Z[k] e^(2 pi i rho k j/p)); y[0] = (z0 + Re Z[1]) + ...,
-// and for j = 1..h the cosine part C_j and the sine part S_j are formed once,
-// y[j] = C_j - S_j and y[p - j] = C_j + S_j.
-inline RVec realOutputPrime(Real z0, const CVec& Z, int p, int rho) {
-    const int h = (p - 1) / 2;
-    const Exact pi = acosq(Exact(-1));
-    RVec y(p);
-    RVec t0{z0};
-    for (int k = 1; k <= h; ++k) t0.push_back(Z[k].re);
-    y[0] = sumInOrder(t0);
-    for (int j = 1; j <= h; ++j) {
-        RVec ct{z0}, st;
-        for (int k = 1; k <= h; ++k) {
-            long m = mod(long(rho) * k * j, p);
-            Exact c = cosq(2 * pi * Exact(m) / Exact(p)), s = sinq(2 * pi * Exact(m) / Exact(p));
-            ct.push_back(scaled(Z[k].re, cosC(m, p), c < 0 ? -1 : 1));
-            st.push_back(scaled(Z[k].im, sinC(m, p), s < 0 ? -1 : 1));
-        }
-        Real C = sumFromFirstPositive(ct), S = sumFromFirstPositive(st);
-        y[j] = C - S;
-        y[p - j] = C + S;
-    }
-    return y;
+    return realOutputPrime(v0, v, p, r, Assoc::AsWritten);
 }
 
 }  // namespace zdt::gen

@@ -20,51 +20,10 @@
 //       y0 = (z + r1) + r2, C1 = (z - c2*r1) + c1*r2, S1 = S2*i1 - S1*i2,
 //       C2 = (z + c1*r1) - c2*r2, S2 = -(S1*i1 + S2*i2); y1, y4 = C1 -+ S1,
 //       y2, y3 = C2 -+ S2; result l2 of row l1 is v[(5*l1 + 2*l2) mod 10].
-#include "h3_helpers.h"
 #include "plan.h"
+#include "rader_11.h"
 
 namespace zdt::gen {
-
-namespace {
-
-using h3::Assoc;
-
-// First inner transform of the 11-point factor: the half spectrum U[0..5]
-// of a real sequence of 10.
-CVec eleven22First(const RVec& u) {
-    CVec T[2];
-    for (int m1 = 0; m1 < 2; ++m1) {
-        CVec t(5);
-        for (int m2 = 0; m2 < 5; ++m2) t[m2] = realC(u[(5 * m1 + 2 * m2) % 10]);
-        T[m1] = directPrime(t, 2, Stage::Later);
-    }
-    CVec U(6);
-    U[0] = T[0][0] + T[1][0];
-    U[5] = T[0][0] - T[1][0];
-    U[2] = T[0][1] + T[1][1];
-    U[3] = conj(T[0][1] - T[1][1]);
-    U[4] = T[0][2] + T[1][2];
-    U[1] = conj(T[0][2] - T[1][2]);
-    return U;
-}
-
-// Second inner transform: the 10 reals from V[0], V[5] and the doubled parts
-// of V[1..4].
-RVec eleven22Second(const CVec& V, const FoldInfo&) {
-    RVec v(10);
-    for (int l1 = 0; l1 < 2; ++l1) {
-        Real z = l1 ? V[0].re - V[5].re : V[0].re + V[5].re;
-        Cplx Z1 = l1 ? V[2] - conj(V[3]) : V[2] + conj(V[3]);
-        Cplx Z2 = l1 ? V[4] - conj(V[1]) : V[4] + conj(V[1]);
-        RVec y = h3::realOutputPrime(z, {Cplx{}, Z1, Z2}, 5, 2, Assoc::AsWritten);
-        for (int l2 = 0; l2 < 5; ++l2) v[(5 * l1 + 2 * l2) % 10] = y[l2];
-    }
-    return v;
-}
-
-CVec eleven22(const CVec& z, int r, Stage) { return raderStep(z, r, eleven22First, eleven22Second); }
-
-}  // namespace
 
 ZDT_COMPLEX_PLAN(22, "GT 2x11 (11 = Rader(11) with r = 2, inner DFT 10 as in length 11)", 200, 356, 14) {
     literal(cosC(1, 10), "0.8090169943749475");                          // cos(pi/5)
@@ -81,7 +40,7 @@ ZDT_COMPLEX_PLAN(22, "GT 2x11 (11 = Rader(11) with r = 2, inner DFT 10 as in len
     literal(raderRe2(11, 2, 4), "0.030342906933726127", "0.03034290693372615");
     literal(raderIm2(11, 2, 4), "0.6626305969383026");
     literal(raderSqrtP(11), "0.33166247903554");                         // sqrt(11)/10
-    setOutputs(goodThomas(inputs(), 2, 11, 1, Stage::First, bf(), eleven22));
+    setOutputs(goodThomas(inputs(), 2, 11, 1, Stage::First, bf(), rader11()));
 }
 
 }  // namespace zdt::gen

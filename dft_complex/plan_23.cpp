@@ -29,96 +29,10 @@
 // So the class Z1 of F starts from a negated index-0 value, its K[0] and the
 // index-0 value of its second two-point row are held negated, and the cosine
 // sums of that row start from their first positive term.
-#include "h3_helpers.h"
 #include "plan.h"
+#include "rader_23.h"
 
 namespace zdt::gen {
-
-namespace {
-
-using h3::Assoc;
-
-CVec twentyThreeFirst(const RVec& u) {
-    CVec X = goodThomas(asComplex(u), 2, 11, 1, Stage::First, bf(), dp());
-    return CVec(X.begin(), X.begin() + 12);  // U[0..11]; U[k], k odd < 11, is conj S_1[(11 - k)/2]
-}
-
-// The nested real-output RaderStep of 11 with root w11^9: from Z[0] (real)
-// and the doubled parts of Z[1..5], the reals W[0..10] = sum_j Z[j] w11^(9 j n).
-RVec nestedEleven(Real z0, const CVec& Z) {
-    const int p = 11, r = 9;
-    const Exact pi = acosq(Exact(-1));
-    // Reorder: a'[m] = Z[2^m mod 11], m = 0..4; index 8 is conj Z[3].
-    Cplx a[5] = {Z[1], Z[2], Z[4], conj(Z[3]), Z[5]};
-    RVec up(5), vp(5);
-    for (int m = 0; m < 5; ++m) {
-        up[m] = a[m].re;
-        vp[m] = a[m].im;
-    }
-    // First nested transform, length 10, split by the parity of k.
-    CVec A(6);
-    {
-        CVec Ue = directPrime(asComplex(up), 1, Stage::Later);
-        A[0] = Ue[0];
-        A[2] = Ue[1];
-        A[4] = Ue[2];
-    }
-    Real f1 = vp[1] - vp[4], f2 = vp[2] - vp[3];
-    Real h1 = vp[1] + vp[4], h2 = vp[2] + vp[3];
-    for (int k : {1, 3}) {
-        Exact c1 = cosq(pi * k / 5), c2 = cosq(2 * pi * k / 5);
-        Exact s1 = sinq(pi * k / 5), s2 = sinq(2 * pi * k / 5);
-        Real re = sumFromFirstPositive({vp[0], scaled(f1, cosC(k, 10), c1 < 0 ? -1 : 1),
-                                        scaled(f2, cosC(2 * k, 10), c2 < 0 ? -1 : 1)});
-        Real im = sumFromFirstPositive({scaled(h1, sinC(k, 10), s1 < 0 ? 1 : -1),
-                                        scaled(h2, sinC(2 * k, 10), s2 < 0 ? 1 : -1)});
-        A[k] = mulPlusI(Cplx{re, im});  // A'[k] = i V'[k]
-    }
-    Real V5 = sumFromFirstPositive({vp[0], -f1, f2});  // A'[5] = i V'[5]
-    // Output 0 and the products.
-    RVec W(p);
-    W[0] = A[0].re + z0;
-    CVec K(6);
-    K[0] = realC(z0 - A[0].re * raderInvM(p));
-    auto B = raderSpectrum(p, r);
-    for (int k = 1; k < 5; ++k) {
-        const int sig = B[k].re < 0 ? -1 : 1, tau = B[k].im < 0 ? -1 : 1;
-        Const c = raderRe2(p, r, k), d = raderIm2(p, r, k);
-        K[k] = {sumFromFirstPositive({scaled(A[k].re, c, sig), scaled(A[k].im, d, -tau)}),
-                sumFromFirstPositive({scaled(A[k].re, d, tau), scaled(A[k].im, c, sig)})};
-    }
-    K[5] = realC(V5 * raderSqrtP(p));  // B'[5] = -i sqrt(11)/10
-    // Second nested transform: GT 2x5 real output, two-point step first.
-    RVec c(10);
-    for (int l1 = 0; l1 < 2; ++l1) {
-        Real t0 = l1 ? K[0].re - K[5].re : K[0].re + K[5].re;
-        Cplx t1 = l1 ? K[2] - conj(K[3]) : K[2] + conj(K[3]);
-        Cplx t2 = l1 ? K[4] - conj(K[1]) : K[4] + conj(K[1]);
-        RVec y = h3::realOutputPrime(t0, {Cplx{}, t1, t2}, 5, 2, Assoc::FromFirstPositive);
-        for (int l2 = 0; l2 < 5; ++l2) c[(5 * l1 + 2 * l2) % 10] = y[l2];
-    }
-    const long ginv = modInverse(2, p);
-    for (int l = 0; l < 10; ++l) W[powMod(ginv, l, p)] = c[l];
-    return W;
-}
-
-RVec twentyThreeSecond(const CVec& V, const FoldInfo&) {
-    CVec Z0(6), Z1(6);
-    for (int k2 = 0; k2 < 6; ++k2) {
-        Z0[k2] = V[2 * k2];
-        int k = 11 + 2 * k2;  // (11 + 2 k2) mod 22, conjugated above 11
-        Z1[k2] = k <= 11 ? V[k] : conj(V[22 - k]);
-    }
-    RVec W0 = nestedEleven(Z0[0].re, Z0), W1 = nestedEleven(Z1[0].re, Z1);
-    RVec v(22);
-    for (int l2 = 0; l2 < 11; ++l2) {
-        v[(2 * l2) % 22] = W0[l2] + W1[l2];
-        v[(11 + 2 * l2) % 22] = W0[l2] - W1[l2];
-    }
-    return v;
-}
-
-}  // namespace
 
 ZDT_COMPLEX_PLAN(23, "Rader(23), g = 5; first inner DFT 22 = GT 2x11 (11 = Direct(11), root w11^2); "
                      "second inner DFT 22 = GT 11x2 (11 = Rader(11), g = 2, root w11^(-2), inner DFT 10 = "
@@ -170,7 +84,7 @@ ZDT_COMPLEX_PLAN(23, "Rader(23), g = 5; first inner DFT 22 = GT 2x11 (11 = Direc
     literal(raderRe2(11, 9, 4), "0.030342906933726127", "0.030342906933726151");
     literal(raderIm2(11, 9, 4), "0.66263059693830262");
     literal(raderSqrtP(11), "0.33166247903554003");  // sqrt(11)/10
-    setOutputs(raderStep(inputs(), 1, twentyThreeFirst, twentyThreeSecond));
+    setOutputs(raderTwentyThree(inputs(), 1));
 }
 
 }  // namespace zdt::gen

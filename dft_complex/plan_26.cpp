@@ -20,96 +20,10 @@
 //     conj V[1]), (V[6], conj V[2], V[2]); then for l2 = 0, 1, 2 the real-output
 //     4-point transform with root -i: G = W0 + W2, H = W0 - W2, v[4 l2] = G + Re W1,
 //     v[4 l2 + 6] = G - Re W1, v[4 l2 + 3] = H + Im W1, v[4 l2 + 9] = H - Im W1.
-#include <stdexcept>
-
-#include "h3_helpers.h"
 #include "plan.h"
+#include "rader_13.h"
 
 namespace zdt::gen {
-
-namespace {
-
-// First inner transform of the 13-point factor: the half spectrum U[0..6]
-// of a real sequence of 12.
-CVec thirteen26First(const RVec& u) {
-    Const half = cosC(1, 3), s3 = sinC(1, 3);
-    CVec T[3];  // T[m2][k1], k1 = 0, 1, 2
-    for (int m2 = 0; m2 < 3; ++m2) {
-        Real t[4];
-        for (int m1 = 0; m1 < 4; ++m1) t[m1] = u[(3 * m1 + 4 * m2) % 12];
-        Real h0 = t[0] + t[2], h1 = t[0] - t[2], h2 = t[1] + t[3], h3 = t[1] - t[3];
-        T[m2] = {realC(h0 + h2), Cplx{h1, h3}, realC(h0 - h2)};
-    }
-    CVec U(7);
-    for (int k1 = 0; k1 < 3; ++k1) {
-        Cplx q = T[1][k1] + T[2][k1];
-        Cplx t = T[0][k1] - q * half;
-        Cplx d = (T[1][k1] - T[2][k1]) * s3;
-        Cplx y0 = T[0][k1] + q;
-        Cplx y1 = t + mulMinusI(d);  // t - i d
-        Cplx y2 = t + mulPlusI(d);   // t + i d
-        if (k1 == 0) {
-            U[0] = y0;
-            U[4] = y1;
-        } else if (k1 == 2) {
-            U[6] = y0;
-            U[2] = y2;
-        } else {
-            U[3] = y0;
-            U[5] = conj(y1);
-            U[1] = conj(y2);
-        }
-    }
-    return U;
-}
-
-// Second inner transform: the 12 reals from V[0], V[6] and the doubled parts
-// of V[1..5], the imaginary parts of V[2] and V[4] arriving as sqrt3 Im V[k].
-RVec thirteen26Second(const CVec& V, const FoldInfo& folded) {
-    if (!folded.im.at(2) || !folded.im.at(4)) throw std::logic_error("length 26 expects the fold at k = 2 and 4");
-    Const half = cosC(1, 3), s3 = sinC(1, 3);
-    Real W0[3], W2[3];
-    Cplx W1[3];
-    {
-        Real b = V[0].re - V[4].re * half;
-        W0[0] = V[0].re + V[4].re;
-        W0[1] = b - V[4].im;
-        W0[2] = b + V[4].im;
-    }
-    {
-        Real b = V[6].re - V[2].re * half;
-        W2[0] = V[6].re + V[2].re;
-        W2[1] = b + V[2].im;
-        W2[2] = b - V[2].im;
-    }
-    {
-        Cplx z1 = conj(V[5]), z2 = conj(V[1]);
-        Cplx q = z1 + z2;
-        Cplx t = V[3] - q * half;
-        Cplx d = (z1 - z2) * s3;
-        W1[0] = V[3] + q;
-        W1[1] = t + mulPlusI(d);   // t + i d
-        W1[2] = t + mulMinusI(d);  // t - i d
-    }
-    RVec v(12);
-    for (int l2 = 0; l2 < 3; ++l2) {
-        Real G = W0[l2] + W2[l2], H = W0[l2] - W2[l2];
-        v[(4 * l2) % 12] = G + W1[l2].re;
-        v[(6 + 4 * l2) % 12] = G - W1[l2].re;
-        v[(3 + 4 * l2) % 12] = H + W1[l2].im;
-        v[(9 + 4 * l2) % 12] = H - W1[l2].im;
-    }
-    return v;
-}
-
-CVec thirteen26(const CVec& z, int r, Stage) {
-    RaderOptions opt;
-    opt.fold = true;
-    opt.foldIm = true;
-    return raderStep(z, r, thirteen26First, thirteen26Second, opt);
-}
-
-}  // namespace
 
 ZDT_COMPLEX_PLAN(26, "GT 13x2 (13 = Rader(13) with r = 2, inner DFT 12 as in length 13)", 144, 404, 18) {
     literal(cosC(1, 3), "0.5");                 // 1/2
@@ -130,7 +44,7 @@ ZDT_COMPLEX_PLAN(26, "GT 13x2 (13 = Rader(13) with r = 2, inner DFT 12 as in len
     literal(raderRe3(13, 2, 4), "0.3703419480749562", "0.37034194807495624");
     literal(raderRe3(13, 2, 2), "0.4539935871705676");
     literal(raderIm3(13, 2, 2), "0.25440746086019866");
-    setOutputs(goodThomas(inputs(), 13, 2, 1, Stage::First, thirteen26, bf()));
+    setOutputs(goodThomas(inputs(), 13, 2, 1, Stage::First, rader13(), bf()));
 }
 
 }  // namespace zdt::gen

@@ -16,51 +16,10 @@
 //     5-point real-output blocks with root w5^-2, each cosine sum from the
 //     index-0 value as written; outputs l2 and 5 - l2 share one cosine sum and
 //     one sine sum; result l2 of row l1 is v[(5*l1 + 2*l2) mod 10].
-#include "h3_helpers.h"
 #include "plan.h"
+#include "rader_11.h"
 
 namespace zdt::gen {
-
-namespace {
-
-using h3::Assoc;
-
-// First inner transform of the 11-point factor: the half spectrum U[0..5]
-// of a real sequence of 10.
-CVec elevenFirst33(const RVec& u) {
-    CVec T[2];
-    for (int m1 = 0; m1 < 2; ++m1) {
-        CVec t(5);
-        for (int m2 = 0; m2 < 5; ++m2) t[m2] = realC(u[(5 * m1 + 2 * m2) % 10]);
-        T[m1] = directPrime(t, 2, Stage::Later);
-    }
-    CVec U(6);
-    U[0] = T[0][0] + T[1][0];
-    U[5] = T[0][0] - T[1][0];
-    U[2] = T[0][1] + T[1][1];
-    U[3] = conj(T[0][1] - T[1][1]);
-    U[4] = T[0][2] + T[1][2];
-    U[1] = conj(T[0][2] - T[1][2]);
-    return U;
-}
-
-// Second inner transform: the 10 reals from V[0], V[5] and the doubled parts
-// of V[1..4].
-RVec elevenSecond33(const CVec& V, const FoldInfo&) {
-    RVec v(10);
-    for (int l1 = 0; l1 < 2; ++l1) {
-        Real z = l1 ? V[0].re - V[5].re : V[0].re + V[5].re;
-        Cplx Z1 = l1 ? V[2] - conj(V[3]) : V[2] + conj(V[3]);
-        Cplx Z2 = l1 ? V[4] - conj(V[1]) : V[4] + conj(V[1]);
-        RVec y = h3::realOutputPrime(z, {Cplx{}, Z1, Z2}, 5, 2, Assoc::AsWritten);
-        for (int l2 = 0; l2 < 5; ++l2) v[(5 * l1 + 2 * l2) % 10] = y[l2];
-    }
-    return v;
-}
-
-CVec eleven33(const CVec& z, int r, Stage) { return raderStep(z, r, elevenFirst33, elevenSecond33); }
-
-}  // namespace
 
 ZDT_COMPLEX_PLAN(33, "GT 3x11 (3 = Direct(3), root w3^2; 11 = Rader(11), g = 2, root w11^3, inner DFT 10 = "
                      "GT 5x2 first, GT 2x5 second)",
@@ -81,7 +40,7 @@ ZDT_COMPLEX_PLAN(33, "GT 3x11 (3 = Direct(3), root w3^2; 11 = Rader(11), g = 2, 
     literal(raderRe2(11, 3, 4), "0.6208226732134614");
     literal(raderIm2(11, 3, 4), "0.23362193480940913");
     literal(raderSqrtP(11), "0.33166247903554");                       // sqrt(11)/10
-    setOutputs(goodThomas(inputs(), 3, 11, 1, Stage::First, dp(), eleven33));
+    setOutputs(goodThomas(inputs(), 3, 11, 1, Stage::First, dp(), rader11()));
 }
 
 }  // namespace zdt::gen

@@ -14,62 +14,9 @@
 //   Stage 2: eleven 4-point factors, CT 2x2 with the root w4^3 = +i
 //     (butterflies on the classes n2 and n2 + 2 first).
 #include "plan.h"
+#include "rader_11.h"
 
 namespace zdt::gen {
-
-namespace {
-
-// One 5-point row with root w5^2 on source samples.
-struct Row {
-    Real t0;
-    Cplx t1, t2;
-};
-
-Row fortyFourRow(Real t0, Real t1, Real t2, Real t3, Real t4) {
-    const Const c1 = cosC(1, 10), c2 = cosC(1, 5);  // cos(pi/5), cos(2pi/5)
-    const Const s1 = sinC(1, 10), s2 = sinC(1, 5);  // sin(pi/5), sin(2pi/5)
-    Real a1 = t1 + t4, a2 = t2 + t3, e1 = t1 - t4, e2 = t2 - t3;
-    Row r;
-    r.t0 = (a1 + a2) + t0;
-    r.t1 = {(t0 - a1 * c1) + a2 * c2, e2 * s2 - e1 * s1};
-    r.t2 = {(a1 * c2 - a2 * c1) + t0, e1 * s2 + e2 * s1};
-    return r;
-}
-
-CVec fortyFourFirst(const RVec& u) {
-    Row a = fortyFourRow(u[0], u[2], u[4], u[6], u[8]);
-    Row b = fortyFourRow(u[5], u[7], u[9], u[1], u[3]);
-    CVec U(6);
-    U[0] = realC(a.t0 + b.t0);
-    U[5] = realC(a.t0 - b.t0);
-    U[2] = a.t1 + b.t1;
-    U[3] = conj(a.t1 - b.t1);
-    U[4] = a.t2 + b.t2;
-    U[1] = conj(a.t2 - b.t2);
-    return U;
-}
-
-RVec fortyFourSecond(const CVec& V, const FoldInfo&) {
-    const Const c1 = cosC(1, 10), c2 = cosC(1, 5);
-    const Const s1 = sinC(1, 10), s2 = sinC(1, 5);
-    RVec v(10);
-    for (int l1 = 0; l1 < 2; ++l1) {
-        const bool plus = l1 == 0;
-        Real z = plus ? V[0].re + V[5].re : V[0].re - V[5].re;
-        Cplx z1 = plus ? V[2] + conj(V[3]) : V[2] - conj(V[3]);
-        Cplx z2 = plus ? V[4] + conj(V[1]) : V[4] - conj(V[1]);
-        Real y0 = (z + z1.re) + z2.re;
-        Real C1 = (z - z1.re * c1) + z2.re * c2, S1 = z1.im * s1 - z2.im * s2;
-        Real C2 = (z + z1.re * c2) - z2.re * c1, S2 = -(z1.im * s2 + z2.im * s1);
-        const Real y[5] = {y0, C1 - S1, C2 - S2, C2 + S2, C1 + S1};
-        for (int l2 = 0; l2 < 5; ++l2) v[(5 * l1 + 2 * l2) % 10] = y[l2];
-    }
-    return v;
-}
-
-CVec fortyFourEleven(const CVec& z, int r, Stage) { return raderStep(z, r, fortyFourFirst, fortyFourSecond); }
-
-}  // namespace
 
 ZDT_COMPLEX_PLAN(44, "GT 11x4 (11 = Rader(11), g = 2, root w11^4, inner DFT 10 as in length 11; "
                      "4 = CT 2x2, root w4^3)",
@@ -88,7 +35,7 @@ ZDT_COMPLEX_PLAN(44, "GT 11x4 (11 = Rader(11), g = 2, root w11^4, inner DFT 10 a
     literal(raderIm2(11, 4, 4), "0.55391452712323008");
     literal(raderRe2(11, 4, 4), "0.36493656522997042", "0.3649365652299705");
     literal(raderSqrtP(11), "0.33166247903554003");                    // sqrt(11)/10
-    setOutputs(goodThomas(inputs(), 11, 4, 1, Stage::First, fortyFourEleven, ct(2, 2, bf(), bf())));
+    setOutputs(goodThomas(inputs(), 11, 4, 1, Stage::First, rader11(), ct(2, 2, bf(), bf())));
 }
 
 }  // namespace zdt::gen

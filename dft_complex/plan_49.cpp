@@ -8,8 +8,8 @@
 //   Re u3 = (s3 d1 - s1 d2) + s2 d3.  Every sum is associated as listed in
 //   h_helpers.h, independently of the sign its operands are held with.
 // The single-precision kernel holds its own copies of fourteen constants.
-#include "h_helpers.h"
 #include "plan.h"
+#include "seven_point.h"
 
 namespace zdt::gen {
 
@@ -61,14 +61,14 @@ ZDT_COMPLEX_PLAN(49, "CT 7x7 (7 = Direct(7))", 648, 912, 40) {
     for (int n2 = 0; n2 < 7; ++n2) {
         CVec z(7);
         for (int n1 = 0; n1 < 7; ++n1) z[n1] = x[n2 + 7 * n1];
-        y[n2] = h::sevenPoint(z, h::Seven::First);
+        y[n2] = sevenPoint(z, SevenForm::First);
     }
     // Twiddles and the second stage.
     CVec X(49);
     for (int k1 = 0; k1 < 7; ++k1) {
         CVec q(7);
         for (int n2 = 0; n2 < 7; ++n2) q[n2] = twiddle(y[n2][k1], long(n2) * k1, 49);
-        CVec Z = h::sevenPoint(q, k1 >= 5 ? h::Seven::LaterRegrouped : h::Seven::Later);
+        CVec Z = sevenPoint(q, k1 >= 5 ? SevenForm::LaterRegrouped : SevenForm::Later);
         for (int k2 = 0; k2 < 7; ++k2) X[k1 + 7 * k2] = Z[k2];
     }
     setOutputs(X);

@@ -9,18 +9,10 @@
 //   products by the spectrum of w17^3 (E[8] = -(sqrt17/16) P[8],
 //   F[8] = -(sqrt17/16) Q[8]); second inner transforms the real-output
 //   arrangement of length 16; result l is V[6^l mod 17].
-#include "h_helpers.h"
 #include "plan.h"
+#include "rader_17.h"
 
 namespace zdt::gen {
-
-namespace {
-
-CVec seventeen51(const CVec& v, int r, Stage) {
-    return raderStep(v, r, h::sixteenRealForward, [](const CVec& D, const FoldInfo&) { return h::sixteenRealInverse(D); });
-}
-
-}  // namespace
 
 ZDT_COMPLEX_PLAN(51, "GT 3x17 (3 = Direct(3), root w3^2; 17 = Rader(17), g = 3, root w17^3, inner DFT 16 = "
                      "real radix-2 DIF 2x8, second transform its real-output form)",
@@ -46,7 +38,7 @@ ZDT_COMPLEX_PLAN(51, "GT 3x17 (3 = Direct(3), root w3^2; 17 = Rader(17), g = 3, 
     literal(raderIm2(17, 3, 7), "0.2616150950075063", "0.26161509500750635");
     literal(raderRe2(17, 3, 7), "0.4440524091413236", "0.4440524091413235");
     literal(raderSqrtP(17), "0.2576941016011038", "0.25769410160110373");
-    setOutputs(goodThomas(inputs(), 3, 17, 1, Stage::First, dp(), seventeen51));
+    setOutputs(goodThomas(inputs(), 3, 17, 1, Stage::First, dp(), rader17()));
 }
 
 }  // namespace zdt::gen

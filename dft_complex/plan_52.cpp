@@ -10,21 +10,10 @@
 //   k = 2 and 4 formed with sqrt3|Re B[k]|, sqrt3|Im B[k]| (already times
 //   sin(pi/3)); second inner transforms GT 3x4 in real-output form (3-point
 //   columns first); result l is Z[7^l mod 13].
-#include "h_helpers.h"
 #include "plan.h"
+#include "rader_13.h"
 
 namespace zdt::gen {
-
-namespace {
-
-CVec thirteen52(const CVec& y, int r, Stage) {
-    RaderOptions opt;
-    opt.fold = true;
-    opt.foldIm = true;
-    return raderStep(y, r, h::twelveRealForward, h::twelveRealInverseFolded, opt);
-}
-
-}  // namespace
 
 ZDT_COMPLEX_PLAN(52, "GT 4x13 (4 = CT 2x2; 13 = Rader(13), g = 2, root w13^4, inner DFT 12 = GT 4x3 real input, "
                      "second transform GT 3x4 real output, folded at k = 2, 4)",
@@ -47,7 +36,7 @@ ZDT_COMPLEX_PLAN(52, "GT 4x13 (4 = CT 2x2; 13 = Rader(13), g = 2, root w13^4, in
     literal(raderIm3(13, 4, 4), "0.13791403737609248");
     literal(raderRe2(13, 4, 5), "0.32032887619788031");
     literal(raderIm2(13, 4, 5), "0.50842946628309627");
-    setOutputs(goodThomas(inputs(), 4, 13, 1, Stage::First, ct(2, 2, bf(), bf()), thirteen52));
+    setOutputs(goodThomas(inputs(), 4, 13, 1, Stage::First, ct(2, 2, bf(), bf()), rader13()));
 }
 
 }  // namespace zdt::gen

@@ -21,8 +21,8 @@
 //     complex 13-point RaderStep (r = 9) with the 12-point arrangements of
 //     length 52; then y[4 l2], y[4 l2 + 26] = alpha +- Re W1, y[4 l2 + 13],
 //     y[4 l2 + 39] = beta -+ Im W1 with alpha, beta = W0 +- W2 (indices mod 52).
-#include "h_helpers.h"
 #include "plan.h"
+#include "rader_53.h"
 
 namespace zdt::gen {
 
@@ -103,8 +103,7 @@ ZDT_COMPLEX_PLAN(53, "Rader(53), g = 2; inner DFT 52 = GT 13x4 (13 = Rader(13), 
     literal(raderIm3(13, 4, 2), "0.52037371007503586");
     literal(raderRe3(13, 4, 4), "0.50180977633756707");
     literal(raderIm3(13, 4, 4), "0.13791403737609248");
-    setOutputs(raderStep(inputs(), 1, h::fiftyTwoRealForward,
-                         [](const CVec& V, const FoldInfo&) { return h::fiftyTwoRealOutput(V); }));
+    setOutputs(raderFiftyThree(inputs(), 1));
 }
 
 }  // namespace zdt::gen

@@ -10,18 +10,10 @@
 //   result l is Y[6^l mod 11].
 //   Eleven 5-point transforms with root w5^11 = w5 on computed values: the
 //   cosine sums start from b[0], the sine sums from their first positive term.
-#include "h_helpers.h"
 #include "plan.h"
+#include "rader_11.h"
 
 namespace zdt::gen {
-
-namespace {
-
-CVec eleven55(const CVec& y, int r, Stage) {
-    return raderStep(y, r, h::tenRealForward, [](const CVec& V, const FoldInfo&) { return h::tenRealInverse(V); });
-}
-
-}  // namespace
 
 ZDT_COMPLEX_PLAN(55, "GT 11x5 (11 = Rader(11), g = 2, root w11^5, inner DFT 10 = GT 5x2 real input, "
                      "second transform its transpose GT 2x5; 5 = Direct(5))",
@@ -40,7 +32,7 @@ ZDT_COMPLEX_PLAN(55, "GT 11x5 (11 = Rader(11), g = 2, root w11^5, inner DFT 10 =
     literal(raderIm2(11, 5, 3), "0.35166595918026655");
     literal(raderRe2(11, 5, 4), "0.63957562101597898");
     literal(raderIm2(11, 5, 4), "0.17590629608409389");
-    setOutputs(goodThomas(inputs(), 11, 5, 1, Stage::First, eleven55, dp()));
+    setOutputs(goodThomas(inputs(), 11, 5, 1, Stage::First, rader11(), dp()));
 }
 
 }  // namespace zdt::gen

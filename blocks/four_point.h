@@ -1,0 +1,12 @@
+// The 4-point transform with root w4^R (R = 1 or 3 mod 4), butterflies on
+// (x0, x2) and (x1, x3) first: p, q = x0 +- x2, r, d = x1 +- x3;
+// y0, y2 = p +- r, y1 = q - i d, y3 = q + i d for R = 1 (exchanged for R = 3).
+#pragma once
+
+#include "graph.h"
+
+namespace zdt::gen {
+
+CVec fourPoint(Cplx x0, Cplx x1, Cplx x2, Cplx x3, int R);
+
+}  // namespace zdt::gen
