@@ -2,6 +2,9 @@
 
 #include <stdexcept>
 
+#include "constant_signs.h"
+#include "integers.h"
+
 namespace zdt::gen {
 
 CVec sevenPoint(const CVec& z, SevenForm form) {
@@ -45,5 +48,33 @@ CVec sevenPoint(const CVec& z, SevenForm form) {
     }
     return Z;
 }
+
+Real cosTerm7(Real v, long e) { return scaled(v, cosC(e, 7), cosSign(e, 7)); }
+Real sinTerm7(Real v, long e) { return scaled(v, sinC(e, 7), sinSign(e, 7)); }
+
+Real cosSum7(Real x0, const Real t[4], const long e[4], Ord3 ord) {
+    return sumInOrder({x0, cosTerm7(t[ord[0]], e[ord[0]]), cosTerm7(t[ord[1]], e[ord[1]]), cosTerm7(t[ord[2]], e[ord[2]])});
+}
+Real sinSum7(const Real t[4], const long e[4], Ord3 ord) {
+    return sumInOrder({sinTerm7(t[ord[0]], e[ord[0]]), sinTerm7(t[ord[1]], e[ord[1]]), sinTerm7(t[ord[2]], e[ord[2]])});
+}
+
+namespace {
+void exponents(int r, int k, long e[4]) {
+    for (int j = 1; j <= 3; ++j) e[j] = mod(long(r) * j * k, 7);
+}
+}  // namespace
+
+Real cosSum7(Real x0, const Real t[4], int r, int k, Ord3 ord) {
+    long e[4] = {0, 0, 0, 0};
+    exponents(r, k, e);
+    return cosSum7(x0, t, e, ord);
+}
+Real sinSum7(const Real t[4], int r, int k, Ord3 ord) {
+    long e[4] = {0, 0, 0, 0};
+    exponents(r, k, e);
+    return sinSum7(t, e, ord);
+}
+Real zeroSum7(Real x0, const Real t[4], Ord3 ord) { return sumInOrder({x0, t[ord[0]], t[ord[1]], t[ord[2]]}); }
 
 }  // namespace zdt::gen

@@ -26,4 +26,27 @@ enum class SevenForm { First, Later, LaterRegrouped };
 
 CVec sevenPoint(const CVec& z, SevenForm form);
 
+// ---------------------------------------------------------------------------
+// 7-point sums with an explicit order of their terms.  The term of pair j
+// (j = 1, 2, 3) has the coefficient cos(2 pi e_j/7) or sin(2 pi e_j/7) (the
+// stored magnitude, the sign carried); in output k of a 7-point block with
+// root w7^r, e_j = r j k mod 7.  `ord` lists the pairs in the order in which
+// they are accumulated, strictly from the left.
+using Ord3 = std::array<int, 3>;
+constexpr Ord3 k123{1, 2, 3};
+
+// cos(2 pi e/7) v and sin(2 pi e/7) v.
+Real cosTerm7(Real v, long e);
+Real sinTerm7(Real v, long e);
+// ((x0 + c(e_a) t_a) + c(e_b) t_b) + c(e_c) t_c (x0 may be zero: then the
+// sum starts with t_a), with the exponent e[j] of each pair j.
+Real cosSum7(Real x0, const Real t[4], const long e[4], Ord3 ord);
+// (s(e_a) t_a + s(e_b) t_b) + s(e_c) t_c.
+Real sinSum7(const Real t[4], const long e[4], Ord3 ord);
+// The same in output k of a block with root w7^r.
+Real cosSum7(Real x0, const Real t[4], int r, int k, Ord3 ord = k123);
+Real sinSum7(const Real t[4], int r, int k, Ord3 ord = k123);
+// ((x0 + t_a) + t_b) + t_c, the zero-index sum.
+Real zeroSum7(Real x0, const Real t[4], Ord3 ord = k123);
+
 }  // namespace zdt::gen

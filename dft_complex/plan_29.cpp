@@ -15,14 +15,12 @@
 //     e^(+2 pi i 4/7); its result l2 is v[(7 l1 + 4 l2) mod 28].
 // Every sum of more than two terms is associated from the left in its term
 // order, from the first term that enters with a plus sign.
-#include "h3_helpers.h"
 #include "plan.h"
+#include "real_output_prime.h"
 
 namespace zdt::gen {
 
 namespace {
-
-using h3::Assoc;
 
 CVec twentyNineFirst(const RVec& u) {
     CVec T[7];  // T[m2][k1], k1 = 0, 1, 2
@@ -75,7 +73,7 @@ RVec twentyNineSecond(const CVec& V, const FoldInfo&) {
     }
     RVec v(28);
     for (int l1 = 0; l1 < 4; ++l1) {
-        RVec y = h3::realOutputPrime(Tl[l1][0].re, Tl[l1], 7, 4, Assoc::FromFirstPositive);
+        RVec y = realOutputPrime(Tl[l1][0].re, Tl[l1], 7, 4, Assoc::FromFirstPositive);
         for (int l2 = 0; l2 < 7; ++l2) v[(7 * l1 + 4 * l2) % 28] = y[l2];
     }
     return v;

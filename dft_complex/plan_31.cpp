@@ -15,14 +15,13 @@
 //     take the folded imaginary parts without a multiplication; then the
 //     real-output 5-point transforms (root w5^-1) over k1, each cosine sum from
 //     the index-0 value as written; then the butterflies over k3.
-#include "h3_helpers.h"
 #include "plan.h"
+#include "real_output_prime.h"
+#include "real_vectors.h"
 
 namespace zdt::gen {
 
 namespace {
-
-using h3::Assoc;
 
 CVec thirtyOneFirst(const RVec& u) {
     CVec X = goodThomas(asComplex(u), 5, 6, 1, Stage::First, dp(), gt(3, 2, dp(), bf()));
@@ -53,7 +52,7 @@ RVec thirtyOneSecond(const CVec& V, const FoldInfo&) {
     for (int l2 = 0; l2 < 3; ++l2) {
         RVec H[2];
         for (int k3 = 0; k3 < 2; ++k3)
-            H[k3] = h3::realOutputPrime(G[0][k3][l2].re, {Cplx{}, G[1][k3][l2], G[2][k3][l2]}, 5, 1,
+            H[k3] = realOutputPrime(G[0][k3][l2].re, {Cplx{}, G[1][k3][l2], G[2][k3][l2]}, 5, 1,
                                         Assoc::AsWritten);
         for (int l1 = 0; l1 < 5; ++l1) {
             y[(6 * l1 + 10 * l2) % 30] = H[0][l1] + H[1][l1];

@@ -15,7 +15,7 @@
 //     transform with root w9^-4 (CT 3x3 on the spectrum side, the sin(pi/3) of
 //     its last 3-point stage folded into the twiddles w9^-4 and w9^-8); its
 //     output l2 is e[(9 l1 + 4 l2) mod 36].
-#include "f_helpers.h"
+#include "nine_point.h"
 #include "plan.h"
 
 namespace zdt::gen {
@@ -23,11 +23,11 @@ namespace zdt::gen {
 namespace {
 
 CVec thirtySevenFirst(const RVec& v) {
-    fh::NineOut U[4];
+    NineOut U[4];
     for (int m1 = 0; m1 < 4; ++m1) {
         RVec u(9);
         for (int m2 = 0; m2 < 9; ++m2) u[m2] = v[(9 * m1 + 4 * m2) % 36];
-        U[m1] = fh::nineForwardReal(u, 4);
+        U[m1] = nineForwardReal(u, 4);
     }
     CVec P(19);
     auto put = [&](int k, Cplx w) {
@@ -71,7 +71,7 @@ RVec thirtySevenSecond(const CVec& E, const FoldInfo&) {
     }
     RVec e(36);
     for (int l1 = 0; l1 < 4; ++l1) {
-        RVec y = fh::nineInverseReal(V0[l1], V[l1], -4);
+        RVec y = nineRealOutput(V0[l1], V[l1], -4);
         for (int l2 = 0; l2 < 9; ++l2) e[(9 * l1 + 4 * l2) % 36] = y[l2];
     }
     return e;

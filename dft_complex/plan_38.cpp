@@ -17,7 +17,7 @@
 //     side, the sin(pi/3) of their last 3-point stage folded into the twiddles
 //     w9^-2 and w9^-4; output l2 of the sums is e[2 l2], of the differences
 //     e[(9 + 2 l2) mod 18].
-#include "f_helpers.h"
+#include "nine_point.h"
 #include "plan.h"
 
 namespace zdt::gen {
@@ -30,7 +30,7 @@ CVec thirtyEightFirst(const RVec& v) {
         al[m] = v[2 * m] + v[(2 * m + 9) % 18];
         be[m] = v[2 * m] - v[(2 * m + 9) % 18];
     }
-    fh::NineOut S = fh::nineForwardReal(al, 2), D = fh::nineForwardReal(be, 2);
+    NineOut S = nineForwardReal(al, 2), D = nineForwardReal(be, 2);
     CVec P(10);
     for (int t = 0; t <= 4; ++t) P[2 * t] = S.at(t);
     P[9] = D.u0;
@@ -48,7 +48,7 @@ RVec thirtyEightSecond(const CVec& E, const FoldInfo&) {
             Cplx other = conj(E[9 - 2 * k2]);  // index 2 k2 + 9 > 9
             V[k2] = plus ? E[2 * k2] + other : E[2 * k2] - other;
         }
-        RVec y = fh::nineInverseReal(V0, V, -2);
+        RVec y = nineRealOutput(V0, V, -2);
         for (int l2 = 0; l2 < 9; ++l2) e[(9 * l1 + 2 * l2) % 18] = y[l2];
     }
     return e;

@@ -33,24 +33,17 @@
 //     products by B23 of w23^-2, GT 11x2 real output with 11-point blocks of
 //     root w11^-2 first, then butterflies), then y[2 l2], y[2 l2 + 23] =
 //     V_0[l2] +- V_1[l2].  Its sums are taken in the order of their terms.
-#include "h3_helpers.h"
+#include "constant_signs.h"
 #include "plan.h"
+#include "real_output_prime.h"
 
 namespace zdt::gen {
 
 namespace {
 
-const Exact kPi47 = acosq(Exact(-1));
-
-int sgnCos(long m, long n) { return cosq(2 * kPi47 * Exact(m) / Exact(n)) < 0 ? -1 : 1; }
-int sgnSin(long m, long n) { return sinq(2 * kPi47 * Exact(m) / Exact(n)) < 0 ? -1 : 1; }
-long md(long a, long m) {
-    a %= m;
-    return a < 0 ? a + m : a;
-}
 // c * cos(2 pi m/n), c * sin(2 pi m/n) with the stored magnitudes.
-Real cosTerm(Real v, long m, long n) { return scaled(v, cosC(md(m, n), n), sgnCos(md(m, n), n)); }
-Real sinTerm(Real v, long m, long n) { return scaled(v, sinC(md(m, n), n), sgnSin(md(m, n), n)); }
+Real cosTerm(Real v, long m, long n) { return scaled(v, cosC(mod(m, n), n), cosSign(mod(m, n), n)); }
+Real sinTerm(Real v, long m, long n) { return scaled(v, sinC(mod(m, n), n), sinSign(mod(m, n), n)); }
 
 // Doubled product of a half-spectrum value by the spectrum value B[k] of (p, r).
 Cplx spectrumProduct(Cplx h, int p, int r, int k) {
@@ -254,8 +247,8 @@ RVec twentyThreeInverse(Real u0in, const CVec& U) {
         D0[k2] = Z[2 * k2];
         D1[k2] = k2 == 0 ? Z[11] : conj(Z[11 - 2 * k2]);
     }
-    RVec W0 = h3::realOutputPrime(D0[0].re, D0, 11, 2, h3::Assoc::AsWritten);
-    RVec W1 = h3::realOutputPrime(D1[0].re, D1, 11, 2, h3::Assoc::AsWritten);
+    RVec W0 = realOutputPrime(D0[0].re, D0, 11, 2, Assoc::AsWritten);
+    RVec W1 = realOutputPrime(D1[0].re, D1, 11, 2, Assoc::AsWritten);
     for (int l2 = 0; l2 < 11; ++l2) {
         int j = static_cast<int>(powMod(12, l2, 23));
         V[j] = W0[l2] + W1[l2];

@@ -19,8 +19,8 @@
 //     CT 3x3: class 0 (H[0], H[3]), class 1 (H[1], H[4], conj H[2]), the
 //     twiddles w9^-2, w9^-4 forming Re R' and sin(pi/3) Im R' (folded
 //     constants), then h[j], h[j + 3], h[j + 6].
-#include "i_helpers.h"
 #include "plan.h"
+#include "three_point.h"
 
 namespace zdt::gen {
 
@@ -177,11 +177,7 @@ ZDT_COMPLEX_PLAN(57, "GT 19x3 (19 = Rader(19), g = 2, root w19^3; inner DFT 18 =
             y, R, [&](const RVec& u) { return firstEighteen(u, k); },
             [&](const CVec& G, const FoldInfo&) { return secondEighteen(G, k); }, opt);
     };
-    Transform three = [k](const CVec& u, int, Stage) {
-        Cplx out[3];
-        ih::three(u[0], u[1], u[2], k.half, k.h, out);
-        return CVec(out, out + 3);
-    };
+    Transform three = [](const CVec& u, int R, Stage) { return threePoint(u[0], u[1], u[2], R); };
     setOutputs(goodThomas(inputs(), 19, 3, 1, Stage::First, nineteen, three));
 }
 

@@ -18,17 +18,13 @@
 // the sine sum of the real parts for k2 = 1 in the complex class take the
 // pairs 1, 3, 2, and the cosine sum of the imaginary parts for k2 = 2 in the
 // complex class takes 2, 1, 3.
-#include "i_helpers.h"
+#include "constant_listings.h"
 #include "plan.h"
+#include "seven_point.h"
 
 namespace zdt::gen {
 
 namespace {
-
-using ih::cosSum7;
-using ih::Ord3;
-using ih::sinSum7;
-using ih::zeroSum7;
 
 CVec realForward28(const RVec& v) {
     Real U0[7], U2[7];
@@ -52,7 +48,7 @@ CVec realForward28(const RVec& v) {
         CVec W(4);
         W[0] = realC(zeroSum7(U[0], sg));
         for (int k = 1; k <= 3; ++k)
-            W[k] = {cosSum7(U[0], sg, 4, k), -sinSum7(dl, 4, k, k == 1 ? o132 : ih::k123)};
+            W[k] = {cosSum7(U[0], sg, 4, k), -sinSum7(dl, 4, k, k == 1 ? o132 : k123)};
         return W;
     };
     CVec W0 = realSeven(U0), W2 = realSeven(U2);
@@ -67,8 +63,8 @@ CVec realForward28(const RVec& v) {
         }
         W1[0] = {zeroSum7(U1[0].re, sr), zeroSum7(U1[0].im, si)};
         for (int k = 1; k <= 3; ++k) {
-            Cplx K{cosSum7(U1[0].re, sr, 4, k), cosSum7(U1[0].im, si, 4, k, k == 2 ? o213 : ih::k123)};
-            Cplx S{sinSum7(dr, 4, k, k == 1 ? o132 : ih::k123), sinSum7(di, 4, k)};
+            Cplx K{cosSum7(U1[0].re, sr, 4, k), cosSum7(U1[0].im, si, 4, k, k == 2 ? o213 : k123)};
+            Cplx S{sinSum7(dr, 4, k, k == 1 ? o132 : k123), sinSum7(di, 4, k)};
             W1[k] = K + mulMinusI(S);
             W1[7 - k] = K + mulPlusI(S);
         }
@@ -134,7 +130,7 @@ RVec realInverse28(const CVec& G) {
 ZDT_COMPLEX_PLAN(58, "GT 29x2 (29 = Rader(29), g = 2, root w29^2; inner DFT 28 = GT 4x7 both ways, "
                      "4 = CT 2x2 first, 7 = Direct(7)); 2 = Butterfly",
                  792, 1428, 34) {
-    ih::listSpectrum29();
+    listRaderSpectrum29Root2();
     Transform twentyNine = [](const CVec& y, int R, Stage) {
         return raderStep(y, R, realForward28, [](const CVec& G, const FoldInfo&) { return realInverse28(G); });
     };

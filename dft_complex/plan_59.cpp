@@ -27,14 +27,14 @@
 #include <map>
 #include <string>
 
-#include "i_helpers.h"
+#include "constant_listings.h"
 #include "plan.h"
+#include "seven_point.h"
 
 namespace zdt::gen {
 
 namespace {
 
-using ih::Ord3;
 using Orders = std::map<std::string, Ord3>;
 
 const Ord3 o123{1, 2, 3}, o132{1, 3, 2}, o213{2, 1, 3}, o312{3, 1, 2}, o231{2, 3, 1};
@@ -43,20 +43,6 @@ Ord3 ordOf(const Orders& o, const std::string& key) {
     auto it = o.find(key);
     return it == o.end() ? o123 : it->second;
 }
-
-const Exact kPi = acosq(Exact(-1));
-
-Real cosT(Real v, long e) { return signedTerm(v, cosC(e, 7), cosq(2 * kPi * Exact(mod(e, 7)) / 7)); }
-Real sinT(Real v, long e) { return signedTerm(v, sinC(e, 7), sinq(2 * kPi * Exact(mod(e, 7)) / 7)); }
-
-// ((x0 + c(e_a) t_a) + c(e_b) t_b) + c(e_c) t_c, term t with exponent e[t].
-Real csum(Real x0, const Real t[4], const long e[4], Ord3 ord) {
-    return sumInOrder({x0, cosT(t[ord[0]], e[ord[0]]), cosT(t[ord[1]], e[ord[1]]), cosT(t[ord[2]], e[ord[2]])});
-}
-Real ssum(const Real t[4], const long e[4], Ord3 ord) {
-    return sumInOrder({sinT(t[ord[0]], e[ord[0]]), sinT(t[ord[1]], e[ord[1]]), sinT(t[ord[2]], e[ord[2]])});
-}
-Real zsum(Real x0, const Real t[4], Ord3 ord) { return sumInOrder({x0, t[ord[0]], t[ord[1]], t[ord[2]]}); }
 
 // ---------------------------------------------------------------------------
 // Real-input 7-point transform with root w7^r: X[0] and X[1..3] = Kc - i Ss.
@@ -67,11 +53,11 @@ CVec seven(const Real x[7], int r, const Orders& o, const std::string& name) {
         dl[t] = x[t] - x[7 - t];
     }
     CVec X(4);
-    X[0] = realC(zsum(x[0], sg, ordOf(o, name + ".x0")));
+    X[0] = realC(zeroSum7(x[0], sg, ordOf(o, name + ".x0")));
     for (int j = 1; j <= 3; ++j) {
         long e[4] = {0, long(r) * 1 * j, long(r) * 2 * j, long(r) * 3 * j};
-        X[j] = {csum(x[0], sg, e, ordOf(o, name + ".kc" + std::to_string(j))),
-                -ssum(dl, e, ordOf(o, name + ".ss" + std::to_string(j)))};
+        X[j] = {cosSum7(x[0], sg, e, ordOf(o, name + ".kc" + std::to_string(j))),
+                -sinSum7(dl, e, ordOf(o, name + ".ss" + std::to_string(j)))};
     }
     return X;
 }
@@ -141,10 +127,10 @@ CVec rader29Forward(const RVec& y, const Spec29& S) {
             }
             Real t0 = half == 0 ? tau0 : tau1;
             auto at = [&](int lp) { return half == 0 ? (2 * lp) % 14 : (7 + 2 * lp) % 14; };
-            alpha[at(0)] = zsum(t0, re, o231);
+            alpha[at(0)] = zeroSum7(t0, re, o231);
             for (int lp = 1; lp <= 3; ++lp) {
                 long e[4] = {0, lp, 2L * lp, 3L * lp};
-                Real K = csum(t0, re, e, o231), Ss = ssum(im, e, o231);
+                Real K = cosSum7(t0, re, e, o231), Ss = sinSum7(im, e, o231);
                 alpha[at(lp)] = K - Ss;
                 alpha[at(7 - lp)] = K + Ss;
             }
@@ -189,11 +175,11 @@ CVec rader29Forward(const RVec& y, const Spec29& S) {
                 else
                     beta[2 * (l == 0 ? 7 : l) - 1] = (l == 0 ? -1 : sgn) < 0 ? -v : v;
             };
-            put(0, zsum(x0, re, cosOrd[0]));
+            put(0, zeroSum7(x0, re, cosOrd[0]));
             for (int l = 1; l <= 3; ++l) {
                 long e[4] = {0, l, 2L * l, 3L * l};
-                Real K = csum(x0, re, e, cosOrd[l]);
-                Real Ss = ssum(im, e, which == 0 ? sinOrdP[l] : sinOrdS[l]);
+                Real K = cosSum7(x0, re, e, cosOrd[l]);
+                Real Ss = sinSum7(im, e, which == 0 ? sinOrdP[l] : sinOrdS[l]);
                 put(l, K + Ss);
                 put(7 - l, K - Ss);
             }
@@ -271,11 +257,11 @@ RVec rader29Inverse(Real Z0, const CVec& Z, const Spec29& S, const Orders& o) {
     {
         Real re[4] = {{}, H[4].re, H[8].re, H[12].re}, im[4] = {{}, H[4].im, H[8].im, H[12].im};
         const long et[4] = {0, 4, 1, 5};
-        T0[0] = zsum(H[0].re, re, ordOf(o, "T0.x0"));
+        T0[0] = zeroSum7(H[0].re, re, ordOf(o, "T0.x0"));
         for (int j = 1; j <= 3; ++j) {
             long e[4] = {0, et[1] * j, et[2] * j, et[3] * j};
-            Real K = csum(H[0].re, re, e, ordOf(o, "T0.kc" + std::to_string(j)));
-            Real Ss = ssum(im, e, ordOf(o, "T0.ss" + std::to_string(j)));
+            Real K = cosSum7(H[0].re, re, e, ordOf(o, "T0.kc" + std::to_string(j)));
+            Real Ss = sinSum7(im, e, ordOf(o, "T0.ss" + std::to_string(j)));
             T0[j] = K - Ss;
             T0[7 - j] = K + Ss;
         }
@@ -288,9 +274,9 @@ RVec rader29Inverse(Real Z0, const CVec& Z, const Spec29& S, const Orders& o) {
         for (int j = 1; j <= 3; ++j) {
             long e[4] = {0, et[1] * j, et[2] * j, et[3] * j};
             Ord3 ord = j == 2 ? o132 : o123;
-            Real K = sumInOrder({cosT(re[ord[0]], e[ord[0]]), cosT(re[ord[1]], e[ord[1]]),
-                                 cosT(re[ord[2]], e[ord[2]]), h14});
-            Real Ss = ssum(im, e, o123);
+            Real K = sumInOrder({cosTerm7(re[ord[0]], e[ord[0]]), cosTerm7(re[ord[1]], e[ord[1]]),
+                                 cosTerm7(re[ord[2]], e[ord[2]]), h14});
+            Real Ss = sinSum7(im, e, o123);
             T2[j] = K - Ss;
             T2[7 - j] = K + Ss;
         }
@@ -304,12 +290,12 @@ RVec rader29Inverse(Real Z0, const CVec& Z, const Spec29& S, const Orders& o) {
             dr[t] = v[t].re - v[7 - t].re;
             di[t] = v[t].im - v[7 - t].im;
         }
-        T1[0] = {zsum(v[0].re, sr, ordOf(o, "T1.x0re")), zsum(v[0].im, si, ordOf(o, "T1.x0im"))};
+        T1[0] = {zeroSum7(v[0].re, sr, ordOf(o, "T1.x0re")), zeroSum7(v[0].im, si, ordOf(o, "T1.x0im"))};
         for (int j = 1; j <= 3; ++j) {
             long e[4] = {0, 4L * j, 8L * j, 12L * j};
             const std::string n = std::to_string(j);
-            Cplx K{csum(v[0].re, sr, e, ordOf(o, "T1.kcre" + n)), csum(v[0].im, si, e, ordOf(o, "T1.kcim" + n))};
-            Cplx Ss{ssum(dr, e, ordOf(o, "T1.ssre" + n)), ssum(di, e, ordOf(o, "T1.ssim" + n))};
+            Cplx K{cosSum7(v[0].re, sr, e, ordOf(o, "T1.kcre" + n)), cosSum7(v[0].im, si, e, ordOf(o, "T1.kcim" + n))};
+            Cplx Ss{sinSum7(dr, e, ordOf(o, "T1.ssre" + n)), sinSum7(di, e, ordOf(o, "T1.ssim" + n))};
             T1[j] = K + mulPlusI(Ss);
             T1[7 - j] = K + mulMinusI(Ss);
         }
@@ -333,7 +319,7 @@ ZDT_COMPLEX_PLAN(59, "Rader(59), g = 2, as two real pipelines; first inner DFT 5
                      "DFT 58 split by parity into two real inverses of 29 (29 = Rader(29), root w29^-2, inner DFT "
                      "28 = real 14 and odd-frequency 14 first, GT 7x4 second)",
                  1908, 2796, 92) {
-    ih::listSpectrum29();
+    listRaderSpectrum29Root2();
     literal(raderInvM(59), "0.017241379310344827");
     literal(raderSqrtP(59), "0.13243354737704496");
     static const char* const lit[28][2] = {

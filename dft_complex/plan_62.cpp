@@ -18,7 +18,6 @@
 //     six 3-point transforms on the frequency classes k mod 10 (classes 0
 //     and 5 real, taking the folded imaginary parts as they come); six
 //     real-output 5-point transforms; fifteen butterflies.
-#include "i_helpers.h"
 #include "plan.h"
 
 namespace zdt::gen {
@@ -162,9 +161,12 @@ ZDT_COMPLEX_PLAN(62, "GT 31x2 (31 = Rader(31), g = 3, root w31^2, inner DFT 30 =
     literal(raderRe3(31, 2, 5), "0.23110095991255428");
     literal(raderIm3(31, 2, 5), "0.2234405506187928");
     Transform thirtyOne = [K](const CVec& y, int R, Stage) {
-        return ih::raderFolded(
+        RaderOptions opt;  // sin(pi/3) folded into the imaginary parts at k = 5 and 10
+        opt.fold = true;
+        opt.foldIm = true;
+        return raderStep(
             y, R, [&](const RVec& v) { return forward30(v, K); },
-            [&](const CVec& D, const FoldInfo&) { return inverse30(D, K); }, {5, 10});
+            [&](const CVec& D, const FoldInfo&) { return inverse30(D, K); }, opt);
     };
     setOutputs(goodThomas(inputs(), 31, 2, 1, Stage::First, thirtyOne, bf()));
 }
