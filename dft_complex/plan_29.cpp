@@ -73,7 +73,7 @@ RVec twentyNineSecond(const CVec& V, const FoldInfo&) {
     }
     RVec v(28);
     for (int l1 = 0; l1 < 4; ++l1) {
-        RVec y = realOutputPrime(Tl[l1][0].re, Tl[l1], 7, 4, Assoc::FromFirstPositive);
+        RVec y = realOutputPrime(Tl[l1][0].re, Tl[l1], 7, 4, Assoc::FromFirstPositive, Assoc::FromFirstPositive);
         for (int l2 = 0; l2 < 7; ++l2) v[(7 * l1 + 4 * l2) % 28] = y[l2];
     }
     return v;

@@ -11,7 +11,6 @@
 //     the held columns; 3-point transforms with root w3 (real for k5 = 0);
 //     twelve real-output 5-point transforms with root w5^3.
 // Every other sum is accumulated as written, the first two terms first.
-#include "i_helpers.h"
 #include "plan.h"
 
 namespace zdt::gen {
