@@ -403,6 +403,27 @@ TEST(RealForwardDFT, SymmetricAndHalfPeriodicInputsGiveExactZeros) {
         }
 }
 
+TEST(RealForwardDFT, TheRaderProductOfIndexZeroAloneGivesTheOutputs) {
+    // N = 41, x[0] = 0 and every other sample 1: Re 0 = 40 s, Re k = -s and
+    // Im k = 0 for k = 1..20; the whole of Re k comes from the product of
+    // index 0 (x[0] - A[0]/40 = -1), every other product is zero.
+    for (const auto& k : realKernels()) {
+        if (k.n != 41) continue;
+        std::vector<double> in(41, 1.0);
+        in[0] = 0.0;
+        for (int flag : zdt::test::kFlags) {
+            Outcome r = run(k, in, flag);
+            const double s = static_cast<double>(zdt::test::scaleOf(zdt::test::ScaleTable::Forward, flag, 41));
+            const double tol = k.single ? 4e-6 : 1e-14;
+            EXPECT_NEAR(partOf(k, r, 0, 0), 40 * s, 40 * tol) << k.name << " flag " << flag;
+            for (int kk = 1; kk <= 20; ++kk) {
+                EXPECT_NEAR(partOf(k, r, kk, 0), -s, tol) << k.name << " Re " << kk << " flag " << flag;
+                EXPECT_NEAR(partOf(k, r, kk, 1), 0.0, tol) << k.name << " Im " << kk << " flag " << flag;
+            }
+        }
+    }
+}
+
 TEST(RealForwardDFT, WorkedValues) {
     auto ks = realKernels();
     struct Case {
