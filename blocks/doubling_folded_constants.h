@@ -3,17 +3,11 @@
 // read without its doubling (imRaw).
 #pragma once
 
-#include <string>
-
 #include "graph.h"
 
 namespace zdt::gen {
 
 Const sqrt3Folded();
 Const sqrt2Folded();
-
-// Whether a constant described by `what` is one of the two above: the only
-// stored values above one a real inverse plan may use.
-bool foldsTheDoubling(const std::string& what);
 
 }  // namespace zdt::gen

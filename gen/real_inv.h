@@ -1,13 +1,12 @@
-// Kernel plans of the real inverse DFT family (half spectrum to N real
-// samples, from the CCS, Pack and Perm layouts), and how a plan registers
-// itself.
+// The plan API of the real inverse DFT family (half spectrum to N real
+// samples, from the CCS, Pack and Perm layouts).
 //
 // One file per length, dft_real_inv/plan_<N>.cpp (every .cpp there is
 // compiled into the generator), holds the plan of that length:
 //
 //     #include "real_inv.h"
 //     namespace zdt::gen {
-//     ZDT_REAL_INV_PLAN(5, "DirectPrimeDFT (p = 5)", 8, 12, 4, 4) {
+//     ZDT_PLAN(RealInv, 5, "DirectPrimeDFT (p = 5)", 8, 12, 4, 4) {
 //         const Const c1 = cosC(1, 5), c2 = cosC(2, 5), s1 = sinC(1, 5), s2 = sinC(2, 5);
 //         literal(c1, "0.30901699437494745");
 //         ...
@@ -32,35 +31,16 @@
 // layout whose graph differs from the others gets a body of its own.
 #pragma once
 
-#include <functional>
-#include <ostream>
-#include <string>
 #include <vector>
 
 #include "blocks.h"
 #include "doubling_folded_constants.h"
 #include "graph.h"
+#include "registry.h"
 
 namespace zdt::gen {
 
 enum class RealLayout { CCS = 0, Pack = 1, Perm = 2 };
-
-struct RealInvFigures {
-    int multiplications = 0;
-    int additions = 0;
-    int constants = 0;
-    int doublings = 0;
-};
-
-struct RealInvPlanEntry {
-    int length = 0;
-    std::string description;
-    RealInvFigures figures;
-    std::function<void()> build;
-};
-
-bool registerRealInvPlan(const RealInvPlanEntry& entry);
-const std::vector<RealInvPlanEntry>& realInvPlans();
 
 // Inside a plan body ------------------------------------------------------
 // The layout whose kernel is being built.  Asking makes the body run once
@@ -86,28 +66,8 @@ Cplx spectrumH(int k);
 void setRealOutput(int n, Real v);
 void setRealOutputs(const RVec& x);
 
-// Builds and checks a plan without emitting it (all layouts).
-struct RealInvCheck {
-    RealInvFigures counted;
-    std::vector<std::string> errors;
-    bool ok() const { return errors.empty(); }
-};
-RealInvCheck checkRealInvPlan(const RealInvPlanEntry& entry);
-
-// The generator's side.
-bool realInvBuilt(int length);
-// Writes <outdir>/kernels/dft_real_inv_<N>.cpp for N = 2..64 and appends the
-// family's rows to the manifest text; false when a plan fails its checks.
-bool writeRealInvKernels(const std::string& outdir, std::ostream& manifest);
-
-#define ZDT_REAL_INV_CAT2(a, b) a##b
-#define ZDT_REAL_INV_CAT(a, b) ZDT_REAL_INV_CAT2(a, b)
-// ZDT_REAL_INV_PLAN(N, "plan string", multiplications, additions, constants, doublings) { body }
-#define ZDT_REAL_INV_PLAN(N, DESC, MULS, ADDS, CONSTS, DOUBLINGS)                                         \
-    static void ZDT_REAL_INV_CAT(realInvPlanBody_, N)();                                                \
-    [[maybe_unused]] static const bool ZDT_REAL_INV_CAT(realInvPlanRegistered_, N) =                    \
-        ::zdt::gen::registerRealInvPlan(                                                                \
-            {N, DESC, {MULS, ADDS, CONSTS, DOUBLINGS}, &ZDT_REAL_INV_CAT(realInvPlanBody_, N)});           \
-    static void ZDT_REAL_INV_CAT(realInvPlanBody_, N)()
+// The registration of the real inverse plans before ZDT_PLAN (the same macro).
+#define ZDT_REAL_INV_PLAN(N, DESC, MULS, ADDS, CONSTS, DOUBLINGS) \
+    ZDT_PLAN(RealInv, N, DESC, MULS, ADDS, CONSTS, DOUBLINGS)
 
 }  // namespace zdt::gen

@@ -109,8 +109,8 @@ Real Graph::mul(Real a, Const c) {
     return Real{id, a.neg};
 }
 
-Const Graph::constant(Exact value, const std::string& what) {
-    if (!(value > 0) || !(value < 1)) {
+Const Graph::constant(Exact value, const std::string& what, bool aboveOne) {
+    if (!(value > 0) || (!aboveOne && !(value < 1))) {
         error("constant " + what + " = " + exactText(value) + " is not a magnitude between 0 and 1");
         if (!(value > 0)) value = Exact(0.5);  // keep building; the plan is refused anyway
     }
@@ -186,6 +186,8 @@ Const sqrtHalf() { return Graph::current().constant(sqrtq(Exact(0.5)), "sqrt(1/2
 
 Const exactC(Exact value, const std::string& what) { return Graph::current().constant(value, what); }
 
+Const exactAboveOneC(Exact value, const std::string& what) { return Graph::current().constant(value, what, true); }
+
 Const foldedC(Const a, Const b) {
     Graph& g = Graph::current();
     const auto& ca = g.constants().at(a.id);
@@ -212,9 +214,8 @@ double storedDouble(const Graph& g, int id) {
     return static_cast<double>(ci.exact);
 }
 
-bool isStoredFoldedProduct(const Graph& g, int id, double v) {
+double storedFoldedProduct(const Graph& g, int id) {
     const ConstInfo& ci = g.constants().at(id);
-    if (ci.factorA == 0) return false;
     auto stored = [&](Exact f) {
         const auto& cs = g.constants();
         for (size_t i = 0; i < cs.size(); ++i)
@@ -223,7 +224,7 @@ bool isStoredFoldedProduct(const Graph& g, int id, double v) {
     };
     volatile double a = stored(ci.factorA), b = stored(ci.factorB);
     volatile double product = a * b;
-    return product == v;
+    return product;
 }
 
 void literal(Const c, const char* literal64, const char* literal32) {

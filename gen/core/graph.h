@@ -34,8 +34,9 @@ using Exact = __float128;  // extended precision for constant values and checks
 // ---------------------------------------------------------------------------
 // Constants.  A `Const` is a handle into the pool of the plan being built.
 // The pool knows each constant's exact value from what it is; a plan may
-// give the stored literal (checked against the exact value, within two units
-// in the last place).  Constants with the same exact value are one constant.
+// give the stored literal (checked by the analysis against the tolerance
+// table, gen/core/analysis.cpp).  Constants with the same exact value are one
+// constant.
 struct Const {
     int id = -1;
     bool valid() const { return id >= 0; }
@@ -49,7 +50,11 @@ Const sqrtHalf();
 // A constant of any other kind, from its exact (positive) value; `what`
 // describes it for messages and for the comment in the emitted block.
 Const exactC(Exact value, const std::string& what);
-// The product of two constants (a folded constant).
+// A constant above one (a doubling folded into a product, e.g. sqrt(3)).
+Const exactAboveOneC(Exact value, const std::string& what);
+// The product of two constants (a FoldedConstant).  A listed literal of it
+// is checked against the product of the two stored doubles rounded once,
+// fl(a*b), not against the exact value.
 Const foldedC(Const a, Const b);
 // Marks c as the FoldedConstant of two factors given by their exact values
 // (for a constant made from its exact value, such as sqrt(3)|Re B[k]|, that is
@@ -147,7 +152,7 @@ public:
 
     Real add(Real a, Real b, bool subtract);
     Real mul(Real a, Const c);
-    Const constant(Exact value, const std::string& what);
+    Const constant(Exact value, const std::string& what, bool aboveOne = false);
     void setLiteral(Const c, const char* l64, const char* l32);
 
     const std::vector<Node>& nodes() const { return nodes_; }
@@ -173,10 +178,9 @@ private:
 // The stored double of constant `id` of a built graph: its listed literal,
 // else the double nearest to its exact value.
 double storedDouble(const Graph& g, int id);
-// Whether `v` is the stored product of a FoldedConstant: fl(a * b) of the
-// stored doubles of its two factors (a factor not in the pool stores the
-// double nearest to it).
-bool isStoredFoldedProduct(const Graph& g, int id, double v);
+// The stored product of a FoldedConstant: fl(a * b) of the stored doubles of
+// its two factors (a factor not in the pool stores the double nearest to it).
+double storedFoldedProduct(const Graph& g, int id);
 
 // Formatting helper: an exact value as decimal text.
 std::string exactText(Exact v, int digits = 36);
