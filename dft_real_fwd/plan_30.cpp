@@ -4,7 +4,7 @@
 // transforms over n2 (real for k1 = 0, complex otherwise), then the butterflies
 // over n3.  Output k = (6 k1 + 10 k2 + 15 k3) mod 30, conjugated above 15.
 #include "constant_listings.h"
-#include "real_steps.h"
+#include "real_forward_30.h"
 #include "real_fwd.h"
 
 namespace zdt::gen {
@@ -13,7 +13,7 @@ ZDT_REAL_FWD_PLAN(30, "GoodThomasStep 5x3x2", 68, 158, 6) {
     list5();
     list3();
     negatedAtStore({3, 4, 5, 8, 9, 10, 12, 13, 14});
-    setHalfSpectrum(realGoodThomas(5, 6, realPrime(), realGoodThomas(3, 2, realPrime(), realButterfly(), bf()), gt(3, 2, complexPrime(), bf()))(realInputs(), 1));
+    setHalfSpectrum(realInput30()(realInputs(), 1));
 }
 
 }  // namespace zdt::gen
