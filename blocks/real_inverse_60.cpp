@@ -2,11 +2,12 @@
 
 #include <vector>
 
+#include "real_output_five.h"
+
 namespace zdt::gen {
 
 RVec realInverse60(const std::function<Cplx(int)>& H) {
     const Const half = cosC(1, 3), s3 = sinC(1, 3);
-    const Const cA = cosC(2, 5), cB = cosC(1, 5), sA = sinC(1, 5), sB = sinC(2, 5);  // cos(pi/5), cos(2pi/5), sin(2pi/5), sin(pi/5)
     // Stage 1: the groups m = 0, 4, ..., 28 (a_j = H(m + 15 j)), 4-point transforms.
     std::vector<CVec> P(8, CVec(4));
     {
@@ -47,16 +48,7 @@ RVec realInverse60(const std::function<Cplx(int)>& H) {
         }
         // Stage 3: the real-output 5-point transforms.
         for (int n3 = 0; n3 < 3; ++n3) {
-            const Real c0 = R0[n3];
-            const Cplx C1 = R[1][n3], C2 = R[2][n3];
-            RVec y(5);
-            y[0] = (c0 + C1.re) + C2.re;
-            const Real p = (c0 - C1.re * cA) + C2.re * cB, q = C2.im * sA - C1.im * sB;
-            const Real r = (c0 + C1.re * cB) - C2.re * cA, v = C1.im * sA + C2.im * sB;
-            y[1] = p + q;
-            y[4] = p - q;
-            y[2] = r + v;
-            y[3] = r - v;
+            const RVec y = realOutputFive(R0[n3], R[1][n3], R[2][n3]);
             for (int n5 = 0; n5 < 5; ++n5) x[(15 * n4 + 20 * n3 + 12 * n5) % 60] = y[n5];
         }
     }

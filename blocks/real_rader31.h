@@ -6,7 +6,9 @@
 // 15-point DFT of its first transform (realInput15).
 #pragma once
 
+#include "folded_nine_point.h"
 #include "real_inverse_rader.h"
+#include "real_output_five.h"
 #include "symmetric_prime.h"
 #include "real_rader.h"
 #include "real_steps.h"
@@ -36,11 +38,49 @@ inline CVec realInput15(const RVec& f) {
     return F;
 }
 
+// The real inverse of length 30 of the products P[0..15] (P[0], P[15] real, the
+// others doubled) as GT 2x15 with the butterflies first: Z0,1[0] = P[0] +- P[15],
+// Z0,1[h] = P[2h] +- conj P[15 - 2h] (h = 1..7); each Z through the real inverse of
+// length 15 as GT 3x5 (3-point transforms with root 1 of the classes h = 5a + 3b,
+// b = 0 real-output, b = 2 and 4 complex, then the real-output 5-point transform
+// from the centre value first); c[(15 nu + 2 lambda) mod 30].
+inline RVec realInv30ButterfliesFirst(const CVec& P) {
+    const Const half = cosC(1, 3), s3 = sinC(1, 3);
+    RVec c(30);
+    for (int nu = 0; nu < 2; ++nu) {
+        CVec Z(8);
+        Z[0] = realC(nu ? P[0].re - P[15].re : P[0].re + P[15].re);
+        for (int h = 1; h <= 7; ++h) Z[h] = nu ? P[2 * h] - conj(P[15 - 2 * h]) : P[2 * h] + conj(P[15 - 2 * h]);
+        auto at = [&](int h) { return h <= 7 ? Z[h] : conj(Z[15 - h]); };
+        Real T0[3];
+        {
+            const Real t = Z[0].re - Z[5].re * half, w = Z[5].im * s3;
+            T0[0] = Z[0].re + Z[5].re;
+            T0[1] = t - w;
+            T0[2] = t + w;
+        }
+        const CVec T2 = complexInv3(1, at(6), at(11), at(1)), T4 = complexInv3(1, at(12), at(2), at(7));
+        for (int a = 0; a < 3; ++a) {
+            const RVec y = realOutputFive(T0[a], T2[a], T4[a]);
+            for (int b = 0; b < 5; ++b) c[(15 * nu + 2 * ((5 * a + 3 * b) % 15)) % 30] = y[b];
+        }
+    }
+    return c;
+}
+
+// The second transform of the Rader step of 31.
+enum class Rader31Second {
+    GoodThomas5x3x2,      // 2-point, then 3-point, then 5-point transforms
+    ButterfliesThen3x5,   // realInv30ButterfliesFirst
+};
+
 // The Rader step of 31 with root r (g = 3, M = 30): first transform the
 // real-input DFT of length 15 (realInput15) on u and on the alternated v;
-// second transform GT 5x3x2 in real inverse form (2-point, then 3-point, then
-// 5-point transforms); result l goes to x[21^l mod 31].
-inline RVec realInvRader31(int r, Real X0, const SpectrumFn& H) {
+// second transform by default GT 5x3x2 in real inverse form (2-point, then
+// 3-point, then 5-point transforms), or the butterflies then two 15-point
+// parts; result l goes to x[21^l mod 31].
+inline RVec realInvRader31(int r, Real X0, const SpectrumFn& H,
+                           Rader31Second second = Rader31Second::GoodThomas5x3x2) {
     RealInvRaderTransforms plan;
     plan.evenPart = [](const RVec& u) { return realInput15(u); };
     plan.oddPart = [](const RVec& v) {
@@ -52,7 +92,8 @@ inline RVec realInvRader31(int r, Real X0, const SpectrumFn& H) {
         for (int j = 1; j <= 7; ++j) V[15 - 2 * j] = conj(W[j]);
         return V;
     };
-    plan.second = [](const CVec& P) {
+    plan.second = [second](const CVec& P) {
+        if (second == Rader31Second::ButterfliesThen3x5) return realInv30ButterfliesFirst(P);
         SpectrumFn h = [&P](int k) { return k <= 15 ? P[k] : conj(P[30 - k]); };
         return realInvGoodThomas3(5, 3, 2, false, h);
     };
