@@ -7,7 +7,7 @@
 
 namespace zdt::gen {
 
-ZDT_COMPLEX_PLAN(10, "GoodThomasStep 2x5", 32, 84, 4) {
+ZDT_PLAN(Complex, 10, "GoodThomasStep 2x5", 32, 84, 4) {
     literal(cosC(2, 5), "0.80901699437494745");
     literal(cosC(1, 5), "0.30901699437494745", "0.3090169943749474");
     literal(sinC(2, 5), "0.58778525229247314");

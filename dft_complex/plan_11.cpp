@@ -11,7 +11,7 @@
 
 namespace zdt::gen {
 
-ZDT_COMPLEX_PLAN(11, "Rader(11), inner DFT 10 = GT 5x2 (5-point rows, root w5^2), second transform its transpose GT 2x5",
+ZDT_PLAN(Complex, 11, "Rader(11), inner DFT 10 = GT 5x2 (5-point rows, root w5^2), second transform its transpose GT 2x5",
                  100, 156, 14) {
     constexpr int p = 11;
     // The constant block, in order.

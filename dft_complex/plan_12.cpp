@@ -7,7 +7,7 @@
 
 namespace zdt::gen {
 
-ZDT_COMPLEX_PLAN(12, "GoodThomasStep 4x3 (4 = CooleyTukeyStep 2x2)", 16, 96, 2) {
+ZDT_PLAN(Complex, 12, "GoodThomasStep 4x3 (4 = CooleyTukeyStep 2x2)", 16, 96, 2) {
     literal(cosC(1, 3), "0.5");
     literal(sinC(1, 3), "0.8660254037844386");
     setOutputs(goodThomas(inputs(), 4, 3, 1, Stage::First, ct(2, 2, bf(), bf()), dp()));

@@ -15,7 +15,7 @@
 
 namespace zdt::gen {
 
-ZDT_COMPLEX_PLAN(13, "Rader(13), inner DFT 12 = GT 4x3 (4 = CT 2x2), second transform its transpose GT 3x4, folded at k = 2, 4",
+ZDT_PLAN(Complex, 13, "Rader(13), inner DFT 12 = GT 4x3 (4 = CT 2x2), second transform its transpose GT 3x4, folded at k = 2, 4",
                  72, 176, 18) {
     constexpr int p = 13;
     // The constant block, in order.

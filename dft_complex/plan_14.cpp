@@ -7,7 +7,7 @@
 
 namespace zdt::gen {
 
-ZDT_COMPLEX_PLAN(14, "GoodThomasStep 2x7", 72, 148, 6) {
+ZDT_PLAN(Complex, 14, "GoodThomasStep 2x7", 72, 148, 6) {
     literal(cosC(2, 7), "0.22252093395631439");
     literal(cosC(3, 7), "0.90096886790241915");
     literal(cosC(1, 7), "0.62348980185873348");

@@ -6,7 +6,7 @@
 
 namespace zdt::gen {
 
-ZDT_COMPLEX_PLAN(15, "GoodThomasStep 3x5", 68, 156, 6) {
+ZDT_PLAN(Complex, 15, "GoodThomasStep 3x5", 68, 156, 6) {
     literal(cosC(1, 3), "0.5");
     literal(sinC(1, 3), "0.8660254037844386");
     literal(cosC(2, 5), "0.80901699437494745");

@@ -9,7 +9,7 @@
 
 namespace zdt::gen {
 
-ZDT_COMPLEX_PLAN(16, "CT 2x8 (8 = CT 2x4 (4 = CT 2x2))", 28, 148, 3) {
+ZDT_PLAN(Complex, 16, "CT 2x8 (8 = CT 2x4 (4 = CT 2x2))", 28, 148, 3) {
     literal(cosC(1, 16), "0.92387953251128674");
     literal(sinC(1, 16), "0.38268343236508978");
     literal(sqrtHalf(), "0.70710678118654757");

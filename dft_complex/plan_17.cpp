@@ -13,7 +13,7 @@
 
 namespace zdt::gen {
 
-ZDT_COMPLEX_PLAN(17, "Rader(17), inner DFT 16 = real radix-2 DIF 2x8, second transform its transpose", 108, 264, 19) {
+ZDT_PLAN(Complex, 17, "Rader(17), inner DFT 16 = real radix-2 DIF 2x8, second transform its transpose", 108, 264, 19) {
     constexpr int p = 17;
     // The constant block, in order.
     literal(sqrtHalf(), "0.70710678118654757");

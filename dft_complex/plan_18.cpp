@@ -8,7 +8,7 @@
 
 namespace zdt::gen {
 
-ZDT_COMPLEX_PLAN(18, "GoodThomasStep 2x9 (9 = CooleyTukeyStep 3x3)", 80, 196, 8) {
+ZDT_PLAN(Complex, 18, "GoodThomasStep 2x9 (9 = CooleyTukeyStep 3x3)", 80, 196, 8) {
     literal(cosC(1, 3), "0.5");
     literal(sinC(1, 3), "0.8660254037844386");
     literal(cosC(2, 9), "0.17364817766693036", "0.17364817766693033");

@@ -13,7 +13,7 @@
 
 namespace zdt::gen {
 
-ZDT_COMPLEX_PLAN(19, "Rader(19), inner DFT 18 = GT 2x9 (9 = CT 3x3), conjugated second transform with folded twiddles",
+ZDT_PLAN(Complex, 19, "Rader(19), inner DFT 18 = GT 2x9 (9 = CT 3x3), conjugated second transform with folded twiddles",
                  220, 364, 28) {
     constexpr int p = 19;
     // The constant block, in order (the second value is the single-precision kernel's copy

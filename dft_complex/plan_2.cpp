@@ -3,7 +3,7 @@
 
 namespace zdt::gen {
 
-ZDT_COMPLEX_PLAN(2, "Butterfly", 0, 4, 0) {
+ZDT_PLAN(Complex, 2, "Butterfly", 0, 4, 0) {
     setOutputs(butterfly(inputs()));
 }
 

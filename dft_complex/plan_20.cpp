@@ -7,7 +7,7 @@
 
 namespace zdt::gen {
 
-ZDT_COMPLEX_PLAN(20, "GoodThomasStep 4x5 (4 = CooleyTukeyStep 2x2)", 64, 208, 4) {
+ZDT_PLAN(Complex, 20, "GoodThomasStep 4x5 (4 = CooleyTukeyStep 2x2)", 64, 208, 4) {
     literal(cosC(1, 5), "0.30901699437494745", "0.3090169943749474");
     literal(cosC(2, 5), "0.80901699437494745");
     literal(sinC(2, 5), "0.58778525229247314");

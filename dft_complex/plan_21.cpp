@@ -7,7 +7,7 @@
 
 namespace zdt::gen {
 
-ZDT_COMPLEX_PLAN(21, "GoodThomasStep 3x7", 136, 264, 8) {
+ZDT_PLAN(Complex, 21, "GoodThomasStep 3x7", 136, 264, 8) {
     literal(cosC(1, 3), "0.5");
     literal(sinC(1, 3), "0.8660254037844386");
     literal(cosC(3, 7), "0.90096886790241915");

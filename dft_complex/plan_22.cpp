@@ -25,7 +25,7 @@
 
 namespace zdt::gen {
 
-ZDT_COMPLEX_PLAN(22, "GT 2x11 (11 = Rader(11) with r = 2, inner DFT 10 as in length 11)", 200, 356, 14) {
+ZDT_PLAN(Complex, 22, "GT 2x11 (11 = Rader(11) with r = 2, inner DFT 10 as in length 11)", 200, 356, 14) {
     literal(cosC(1, 10), "0.8090169943749475");                          // cos(pi/5)
     literal(cosC(1, 5), "0.30901699437494745", "0.3090169943749474");     // cos(2pi/5)
     literal(sinC(1, 10), "0.5877852522924731");                          // sin(pi/5)

@@ -34,7 +34,7 @@
 
 namespace zdt::gen {
 
-ZDT_COMPLEX_PLAN(23, "Rader(23), g = 5; first inner DFT 22 = GT 2x11 (11 = Direct(11), root w11^2); "
+ZDT_PLAN(Complex, 23, "Rader(23), g = 5; first inner DFT 22 = GT 2x11 (11 = Direct(11), root w11^2); "
                      "second inner DFT 22 = GT 11x2 (11 = Rader(11), g = 2, root w11^(-2), inner DFT 10 = "
                      "5-point real-input transform and 5-point odd-frequency transform first, GT 2x5 second)",
                  484, 644, 46) {

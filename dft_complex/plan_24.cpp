@@ -9,7 +9,7 @@
 
 namespace zdt::gen {
 
-ZDT_COMPLEX_PLAN(24, "GoodThomasStep 8x3 (8 = CooleyTukeyStep 2x4, 4 = CooleyTukeyStep 2x2)", 44, 252, 3) {
+ZDT_PLAN(Complex, 24, "GoodThomasStep 8x3 (8 = CooleyTukeyStep 2x4, 4 = CooleyTukeyStep 2x2)", 44, 252, 3) {
     literal(sqrtHalf(), "0.70710678118654757");
     literal(cosC(1, 3), "0.5");
     literal(sinC(1, 3), "0.8660254037844386");

@@ -7,7 +7,7 @@
 
 namespace zdt::gen {
 
-ZDT_COMPLEX_PLAN(25, "CT 5x5", 224, 352, 20) {
+ZDT_PLAN(Complex, 25, "CT 5x5", 224, 352, 20) {
     literal(cosC(1, 5), "0.30901699437494745", "0.3090169943749474");
     literal(cosC(2, 5), "0.80901699437494745");
     literal(sinC(1, 5), "0.95105651629515353");

@@ -25,7 +25,7 @@
 
 namespace zdt::gen {
 
-ZDT_COMPLEX_PLAN(26, "GT 13x2 (13 = Rader(13) with r = 2, inner DFT 12 as in length 13)", 144, 404, 18) {
+ZDT_PLAN(Complex, 26, "GT 13x2 (13 = Rader(13) with r = 2, inner DFT 12 as in length 13)", 144, 404, 18) {
     literal(cosC(1, 3), "0.5");                 // 1/2
     literal(sinC(1, 3), "0.8660254037844386");  // sqrt(3)/2
     literal(raderInvM(13), "0.08333333333333333");  // 1/12

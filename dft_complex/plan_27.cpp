@@ -10,7 +10,7 @@
 
 namespace zdt::gen {
 
-ZDT_COMPLEX_PLAN(27, "CT 9x3 (9 = CT 3x3)", 220, 380, 26) {
+ZDT_PLAN(Complex, 27, "CT 9x3 (9 = CT 3x3)", 220, 380, 26) {
     literal(cosC(1, 3), "0.5");
     literal(sinC(1, 3), "0.8660254037844386");
     literal(cosC(1, 9), "0.76604444311897801", "0.76604444311897812");  // w9^1, w27^3

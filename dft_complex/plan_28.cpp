@@ -7,7 +7,7 @@
 
 namespace zdt::gen {
 
-ZDT_COMPLEX_PLAN(28, "GoodThomasStep 7x4 (4 = CooleyTukeyStep 2x2)", 144, 352, 6) {
+ZDT_PLAN(Complex, 28, "GoodThomasStep 7x4 (4 = CooleyTukeyStep 2x2)", 144, 352, 6) {
     literal(cosC(3, 7), "0.90096886790241915");
     literal(cosC(1, 7), "0.62348980185873348");
     literal(cosC(2, 7), "0.22252093395631439");

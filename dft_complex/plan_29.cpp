@@ -81,7 +81,7 @@ RVec twentyNineSecond(const CVec& V, const FoldInfo&) {
 
 }  // namespace
 
-ZDT_COMPLEX_PLAN(29, "Rader(29), g = 2; first inner DFT 28 = GT 4x7 (4 = CT 2x2, root w4^3; 7 = Direct(7), root w7^4); "
+ZDT_PLAN(Complex, 29, "Rader(29), g = 2; first inner DFT 28 = GT 4x7 (4 = CT 2x2, root w4^3; 7 = Direct(7), root w7^4); "
                      "second inner DFT 28 = GT 4x7 (4 = CT 2x2, root w4^1; 7 = Direct(7), root w7^3)",
                  396, 656, 34) {
     literal(cosC(3, 7), "0.90096886790241915");  // -cos(2pi 3/7)

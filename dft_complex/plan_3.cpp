@@ -5,7 +5,7 @@
 
 namespace zdt::gen {
 
-ZDT_COMPLEX_PLAN(3, "DirectPrimeDFT (p = 3)", 4, 12, 2) {
+ZDT_PLAN(Complex, 3, "DirectPrimeDFT (p = 3)", 4, 12, 2) {
     literal(cosC(1, 3), "0.5");
     literal(sinC(1, 3), "0.8660254037844386");
     setOutputs(directPrime(inputs(), 1, Stage::First));

@@ -11,7 +11,7 @@
 
 namespace zdt::gen {
 
-ZDT_COMPLEX_PLAN(30, "GT 5x3x2 (5 = Direct(5), 3 = Direct(3), 2 = Butterfly)", 136, 372, 6) {
+ZDT_PLAN(Complex, 30, "GT 5x3x2 (5 = Direct(5), 3 = Direct(3), 2 = Butterfly)", 136, 372, 6) {
     literal(cosC(1, 5), "0.30901699437494745");  // cos(2pi/5)
     literal(cosC(2, 5), "0.8090169943749475");   // -cos(4pi/5)
     literal(sinC(1, 5), "0.9510565162951535");   // sin(2pi/5)

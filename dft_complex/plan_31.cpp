@@ -101,7 +101,7 @@ CVec thirtyOneStep(const CVec& y) {
 
 }  // namespace
 
-ZDT_COMPLEX_PLAN(31, "Rader(31), g = 3; first inner DFT 30 = GT 5x3x2, second inner DFT 30 = GT 3x5x2, "
+ZDT_PLAN(Complex, 31, "Rader(31), g = 3; first inner DFT 30 = GT 5x3x2, second inner DFT 30 = GT 3x5x2, "
                      "folded at k = 5, 10",
                  384, 692, 40) {
     constexpr int p = 31;

@@ -12,7 +12,7 @@
 
 namespace zdt::gen {
 
-ZDT_COMPLEX_PLAN(32, "CT 8x4 (8 = CT 2x4 (4 = CT 2x2); 4 = CT 2x2)", 88, 376, 7) {
+ZDT_PLAN(Complex, 32, "CT 8x4 (8 = CT 2x4 (4 = CT 2x2); 4 = CT 2x2)", 88, 376, 7) {
     literal(sqrtHalf(), "0.7071067811865476");                         // cos(pi/4)
     literal(cosC(1, 16), "0.9238795325112867");                        // cos(pi/8)
     literal(sinC(1, 16), "0.3826834323650898");                        // sin(pi/8)

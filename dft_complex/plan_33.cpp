@@ -21,7 +21,7 @@
 
 namespace zdt::gen {
 
-ZDT_COMPLEX_PLAN(33, "GT 3x11 (3 = Direct(3), root w3^2; 11 = Rader(11), g = 2, root w11^3, inner DFT 10 = "
+ZDT_PLAN(Complex, 33, "GT 3x11 (3 = Direct(3), root w3^2; 11 = Rader(11), g = 2, root w11^3, inner DFT 10 = "
                      "GT 5x2 first, GT 2x5 second)",
                  344, 600, 16) {
     literal(cosC(1, 3), "0.5");                                        // |cos(2pi/3)|

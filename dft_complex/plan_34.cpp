@@ -20,7 +20,7 @@
 
 namespace zdt::gen {
 
-ZDT_COMPLEX_PLAN(34, "GT 2x17 (17 = Rader(17), g = 3, root w17^2, inner DFT 16 = real radix-2 DIF, "
+ZDT_PLAN(Complex, 34, "GT 2x17 (17 = Rader(17), g = 3, root w17^2, inner DFT 16 = real radix-2 DIF, "
                      "second transform its transpose)",
                  216, 596, 19) {
     literal(sqrtHalf(), "0.7071067811865476");

@@ -10,7 +10,7 @@
 
 namespace zdt::gen {
 
-ZDT_COMPLEX_PLAN(35, "GT 5x7 (5 = Direct(5), root w5^2; 7 = Direct(7), root w7^5)", 292, 524, 10) {
+ZDT_PLAN(Complex, 35, "GT 5x7 (5 = Direct(5), root w5^2; 7 = Direct(7), root w7^5)", 292, 524, 10) {
     literal(cosC(2, 5), "0.8090169943749475");                        // |cos(4pi/5)|
     literal(cosC(1, 5), "0.30901699437494745", "0.3090169943749474");  // cos(2pi/5)
     literal(sinC(2, 5), "0.5877852522924731");                        // sin(4pi/5)

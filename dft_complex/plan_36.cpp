@@ -9,7 +9,7 @@
 
 namespace zdt::gen {
 
-ZDT_COMPLEX_PLAN(36, "GT 9x4 (9 = CT 3x3, root w9^4; 4 = CT 2x2)", 160, 464, 8) {
+ZDT_PLAN(Complex, 36, "GT 9x4 (9 = CT 3x3, root w9^4; 4 = CT 2x2)", 160, 464, 8) {
     literal(cosC(1, 3), "0.5");                                        // -cos(2pi/3)
     literal(sinC(1, 3), "0.8660254037844386");                         // sin(pi/3)
     literal(sinC(4, 9), "0.3420201433256687");                         // sin(8pi/9)

@@ -84,7 +84,7 @@ struct Pair {
 
 }  // namespace
 
-ZDT_COMPLEX_PLAN(37, "Rader(37), g = 2; inner DFT 36 = GT 9x4 (9 = CT 3x3, root w9^4) forward, "
+ZDT_PLAN(Complex, 37, "Rader(37), g = 2; inner DFT 36 = GT 9x4 (9 = CT 3x3, root w9^4) forward, "
                      "GT 4x9 inverse with folded twiddles",
                  444, 864, 46) {
     const Const half = cosC(1, 3), s3 = sinC(1, 3);  // 1/2, sin(pi/3)

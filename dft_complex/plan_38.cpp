@@ -58,7 +58,7 @@ CVec nineteen38(const CVec& y, int r, Stage) { return raderStep(y, r, thirtyEigh
 
 }  // namespace
 
-ZDT_COMPLEX_PLAN(38, "GT 19x2 (19 = Rader(19), g = 2, root w19^2; inner DFT 18 = GT 2x9 (9 = CT 3x3), "
+ZDT_PLAN(Complex, 38, "GT 19x2 (19 = Rader(19), g = 2, root w19^2; inner DFT 18 = GT 2x9 (9 = CT 3x3), "
                      "second transform GT 2x9 with folded twiddles)",
                  440, 804, 28) {
     const Const half = cosC(1, 3), s3 = sinC(1, 3);  // 1/2, sin(pi/3)

@@ -25,7 +25,7 @@
 
 namespace zdt::gen {
 
-ZDT_COMPLEX_PLAN(39, "GT 3x13 (13 = Rader(13), g = 2, root w13^3; inner DFT 12 = GT 4x3 (4 = CT 2x2), "
+ZDT_PLAN(Complex, 39, "GT 3x13 (13 = Rader(13), g = 2, root w13^3; inner DFT 12 = GT 4x3 (4 = CT 2x2), "
                      "second transform GT 3x4, folded at k = 2, 4)",
                  268, 684, 18) {
     literal(cosC(1, 3), "0.5");                     // 1/2

@@ -5,7 +5,7 @@
 
 namespace zdt::gen {
 
-ZDT_COMPLEX_PLAN(4, "CooleyTukeyStep 2x2", 0, 16, 0) {
+ZDT_PLAN(Complex, 4, "CooleyTukeyStep 2x2", 0, 16, 0) {
     setOutputs(cooleyTukey(inputs(), 2, 2, 1, Stage::First, bf(), bf()));
 }
 

@@ -12,7 +12,7 @@
 
 namespace zdt::gen {
 
-ZDT_COMPLEX_PLAN(40, "GT 5x8 (5 = Direct(5), root w5^3; 8 = CT 2x4, root w8^5; 4 = CT 2x2)", 148, 516, 5) {
+ZDT_PLAN(Complex, 40, "GT 5x8 (5 = Direct(5), root w5^3; 8 = CT 2x4, root w8^5; 4 = CT 2x2)", 148, 516, 5) {
     literal(cosC(2, 5), "0.80901699437494745");                         // -cos(4pi/5)
     literal(cosC(1, 5), "0.30901699437494745", "0.3090169943749474");   // cos(2pi/5)
     literal(sinC(2, 5), "0.58778525229247314");                         // sin(4pi/5)

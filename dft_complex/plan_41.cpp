@@ -132,7 +132,7 @@ RVec fortyOneSecond(const CVec& E, const FoldInfo&) {
 
 }  // namespace
 
-ZDT_COMPLEX_PLAN(41, "Rader(41), g = 6; inner DFT 40 = GT 8x5 (8 = CT 2x4, root w8^5; 5 = Direct(5), root w5^3), "
+ZDT_PLAN(Complex, 41, "Rader(41), g = 6; inner DFT 40 = GT 8x5 (8 = CT 2x4, root w8^5; 5 = Direct(5), root w5^3), "
                      "second inner DFT 40 = GT 8x5 with the 5-point transforms first",
                  452, 960, 45) {
     literal(sqrtHalf(), "0.70710678118654757");

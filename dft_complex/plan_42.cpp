@@ -12,7 +12,7 @@
 
 namespace zdt::gen {
 
-ZDT_COMPLEX_PLAN(42, "GT 7x3x2 (7 = Direct(7), root w7^6; 3 = Direct(3), root w3^2; 2 = Butterfly)", 272, 612, 8) {
+ZDT_PLAN(Complex, 42, "GT 7x3x2 (7 = Direct(7), root w7^6; 3 = Direct(3), root w3^2; 2 = Butterfly)", 272, 612, 8) {
     literal(cosC(1, 7), "0.62348980185873348");  // cos(2pi/7)
     literal(cosC(2, 7), "0.22252093395631439");  // -cos(4pi/7)
     literal(cosC(3, 7), "0.90096886790241915");  // -cos(6pi/7)

@@ -157,7 +157,7 @@ CVec fortyThree(const CVec& x) {
 
 }  // namespace
 
-ZDT_COMPLEX_PLAN(43, "Rader(43), g = 3; inner DFT 42 = GT 7x3x2 (7 = Direct(7), 3 = Direct(3), 2 = Butterfly), "
+ZDT_PLAN(Complex, 43, "Rader(43), g = 3; inner DFT 42 = GT 7x3x2 (7 = Direct(7), 3 = Direct(3), 2 = Butterfly), "
                      "real input first, real output second with the stages reversed",
                  708, 1148, 50) {
     literal(cosC(1, 7), "0.62348980185873348");  // cos(2pi/7)

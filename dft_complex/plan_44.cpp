@@ -18,7 +18,7 @@
 
 namespace zdt::gen {
 
-ZDT_COMPLEX_PLAN(44, "GT 11x4 (11 = Rader(11), g = 2, root w11^4, inner DFT 10 as in length 11; "
+ZDT_PLAN(Complex, 44, "GT 11x4 (11 = Rader(11), g = 2, root w11^4, inner DFT 10 as in length 11; "
                      "4 = CT 2x2, root w4^3)",
                  400, 800, 14) {
     literal(cosC(1, 10), "0.80901699437494745");                       // cos(pi/5)

@@ -11,7 +11,7 @@
 
 namespace zdt::gen {
 
-ZDT_COMPLEX_PLAN(45, "GT 9x5 (9 = CT 3x3, root w9^5; 5 = Direct(5), root w5^4)", 344, 688, 12) {
+ZDT_PLAN(Complex, 45, "GT 9x5 (9 = CT 3x3, root w9^5; 5 = Direct(5), root w5^4)", 344, 688, 12) {
     literal(cosC(1, 3), "0.5");                   // -cos(2pi/3)
     literal(sinC(1, 3), "0.8660254037844386");    // sin(2pi/3)
     literal(cosC(4, 9), "0.93969262078590843");   // -cos(8pi/9) = cos(pi/9)

@@ -291,7 +291,7 @@ CVec fortySeven(const CVec& x) {
 
 }  // namespace
 
-ZDT_COMPLEX_PLAN(47, "Rader(47), g = 5; first inner DFT 46 = GT 2x23 (23 = Rader(23), g = 5, root w23^2, "
+ZDT_PLAN(Complex, 47, "Rader(47), g = 5; first inner DFT 46 = GT 2x23 (23 = Rader(23), g = 5, root w23^2, "
                      "inner DFT 22 = GT 2x11 (11 = Direct(11), root w11^2) first, even and odd parts by Rader(11), "
                      "g = 2, root w11^(-1), second); second inner DFT 46 = GT 23x2 (23 = Rader(23), g = 5, "
                      "root w23^(-2), Direct(11) and odd-frequency transform of 11 first, GT 11x2 second)",

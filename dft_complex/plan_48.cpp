@@ -12,7 +12,7 @@
 
 namespace zdt::gen {
 
-ZDT_COMPLEX_PLAN(48, "GT 3x16 (3 = Direct(3); 16 = CT 2x8 (8 = CT 2x4 (4 = CT 2x2)), root w16^3)", 148, 636, 5) {
+ZDT_PLAN(Complex, 48, "GT 3x16 (3 = Direct(3); 16 = CT 2x8 (8 = CT 2x4 (4 = CT 2x2)), root w16^3)", 148, 636, 5) {
     literal(cosC(1, 3), "0.5");                  // |cos(2pi/3)|
     literal(sinC(1, 3), "0.8660254037844386");   // sin(2pi/3)
     literal(cosC(3, 16), "0.3826834323650898");  // sin(pi/8) = cos(3pi/8)

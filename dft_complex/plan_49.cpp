@@ -13,7 +13,7 @@
 
 namespace zdt::gen {
 
-ZDT_COMPLEX_PLAN(49, "CT 7x7 (7 = Direct(7))", 648, 912, 40) {
+ZDT_PLAN(Complex, 49, "CT 7x7 (7 = Direct(7))", 648, 912, 40) {
     literal(cosC(1, 7), "0.6234898018587335");
     literal(cosC(2, 7), "0.2225209339563144");
     literal(cosC(3, 7), "0.9009688679024191");

@@ -13,7 +13,7 @@
 
 namespace zdt::gen {
 
-ZDT_COMPLEX_PLAN(50, "GT 25x2 (25 = CT 5x5, root w25^2)", 448, 804, 20) {
+ZDT_PLAN(Complex, 50, "GT 25x2 (25 = CT 5x5, root w25^2)", 448, 804, 20) {
     literal(cosC(2, 5), "0.8090169943749475");                        // cos(pi/5)
     literal(cosC(1, 5), "0.30901699437494745", "0.3090169943749474");  // cos(2pi/5)
     literal(sinC(2, 5), "0.5877852522924731");                        // sin(pi/5)

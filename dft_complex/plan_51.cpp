@@ -14,7 +14,7 @@
 
 namespace zdt::gen {
 
-ZDT_COMPLEX_PLAN(51, "GT 3x17 (3 = Direct(3), root w3^2; 17 = Rader(17), g = 3, root w17^3, inner DFT 16 = "
+ZDT_PLAN(Complex, 51, "GT 3x17 (3 = Direct(3), root w3^2; 17 = Rader(17), g = 3, root w17^3, inner DFT 16 = "
                      "real radix-2 DIF 2x8, second transform its real-output form)",
                  392, 996, 21) {
     literal(cosC(1, 3), "0.5");

@@ -15,7 +15,7 @@
 
 namespace zdt::gen {
 
-ZDT_COMPLEX_PLAN(52, "GT 4x13 (4 = CT 2x2; 13 = Rader(13), g = 2, root w13^4, inner DFT 12 = GT 4x3 real input, "
+ZDT_PLAN(Complex, 52, "GT 4x13 (4 = CT 2x2; 13 = Rader(13), g = 2, root w13^4, inner DFT 12 = GT 4x3 real input, "
                      "second transform GT 3x4 real output, folded at k = 2, 4)",
                  288, 912, 18) {
     literal(cosC(1, 3), "0.5");

@@ -26,7 +26,7 @@
 
 namespace zdt::gen {
 
-ZDT_COMPLEX_PLAN(53, "Rader(53), g = 2; inner DFT 52 = GT 13x4 (13 = Rader(13), g = 2, root w13^4: real-input form "
+ZDT_PLAN(Complex, 53, "Rader(53), g = 2; inner DFT 52 = GT 13x4 (13 = Rader(13), g = 2, root w13^4: real-input form "
                      "with 12 = GT 3x4 and the real and odd-frequency inverses of length 6); second inner DFT 52 = "
                      "GT 13x4 from the spectrum side (13 = Rader(13), root w13^-4: real-output form and complex form)",
                  852, 1760, 72) {

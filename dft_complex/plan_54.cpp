@@ -11,7 +11,7 @@
 
 namespace zdt::gen {
 
-ZDT_COMPLEX_PLAN(54, "GT 27x2 (27 = CT 9x3 (9 = CT 3x3), root w27^2)", 440, 868, 26) {
+ZDT_PLAN(Complex, 54, "GT 27x2 (27 = CT 9x3 (9 = CT 3x3), root w27^2)", 440, 868, 26) {
     literal(cosC(1, 3), "0.5");
     literal(sinC(1, 3), "0.86602540378443860");
     literal(cosC(1, 27), "0.97304487057982381");

@@ -15,7 +15,7 @@
 
 namespace zdt::gen {
 
-ZDT_COMPLEX_PLAN(55, "GT 11x5 (11 = Rader(11), g = 2, root w11^5, inner DFT 10 = GT 5x2 real input, "
+ZDT_PLAN(Complex, 55, "GT 11x5 (11 = Rader(11), g = 2, root w11^5, inner DFT 10 = GT 5x2 real input, "
                      "second transform its transpose GT 2x5; 5 = Direct(5))",
                  676, 1132, 14) {
     literal(cosC(1, 5), "0.30901699437494745");

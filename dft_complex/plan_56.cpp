@@ -12,7 +12,7 @@
 
 namespace zdt::gen {
 
-ZDT_COMPLEX_PLAN(56, "GT 7x8 (8 = CT 2x4 (4 = CT 2x2))", 316, 844, 7) {
+ZDT_PLAN(Complex, 56, "GT 7x8 (8 = CT 2x4 (4 = CT 2x2))", 316, 844, 7) {
     literal(cosC(1, 7), "0.62348980185873348");
     literal(cosC(2, 7), "0.22252093395631439");
     literal(cosC(3, 7), "0.90096886790241915");

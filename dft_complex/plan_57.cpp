@@ -128,7 +128,7 @@ RVec secondEighteen(const CVec& G, const K57& k) {
 
 }  // namespace
 
-ZDT_COMPLEX_PLAN(57, "GT 19x3 (19 = Rader(19), g = 2, root w19^3; inner DFT 18 = GT 2x9 (9 = CT 3x3) both ways; "
+ZDT_PLAN(Complex, 57, "GT 19x3 (19 = Rader(19), g = 2, root w19^3; inner DFT 18 = GT 2x9 (9 = CT 3x3) both ways; "
                      "3 = Direct(3))",
                  736, 1320, 28) {
     K57 k;

@@ -127,7 +127,7 @@ RVec realInverse28(const CVec& G) {
 
 }  // namespace
 
-ZDT_COMPLEX_PLAN(58, "GT 29x2 (29 = Rader(29), g = 2, root w29^2; inner DFT 28 = GT 4x7 both ways, "
+ZDT_PLAN(Complex, 58, "GT 29x2 (29 = Rader(29), g = 2, root w29^2; inner DFT 28 = GT 4x7 both ways, "
                      "4 = CT 2x2 first, 7 = Direct(7)); 2 = Butterfly",
                  792, 1428, 34) {
     listRaderSpectrum29Root2();

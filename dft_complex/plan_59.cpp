@@ -314,7 +314,7 @@ RVec rader29Inverse(Real Z0, const CVec& Z, const Spec29& S, const Orders& o) {
 
 }  // namespace
 
-ZDT_COMPLEX_PLAN(59, "Rader(59), g = 2, as two real pipelines; first inner DFT 58 = GT 2x29 (29 = Rader(29), root "
+ZDT_PLAN(Complex, 59, "Rader(59), g = 2, as two real pipelines; first inner DFT 58 = GT 2x29 (29 = Rader(29), root "
                      "w29^2, inner DFT 28 = GT 7x4, second split into real 14 and odd-frequency 14); second inner "
                      "DFT 58 split by parity into two real inverses of 29 (29 = Rader(29), root w29^-2, inner DFT "
                      "28 = real 14 and odd-frequency 14 first, GT 7x4 second)",

@@ -5,7 +5,7 @@
 
 namespace zdt::gen {
 
-ZDT_COMPLEX_PLAN(6, "GoodThomasStep 3x2", 8, 36, 2) {
+ZDT_PLAN(Complex, 6, "GoodThomasStep 3x2", 8, 36, 2) {
     literal(cosC(1, 3), "0.5");
     literal(sinC(1, 3), "0.8660254037844386");
     setOutputs(goodThomas(inputs(), 3, 2, 1, Stage::First, dp(), bf()));

@@ -11,7 +11,7 @@
 
 namespace zdt::gen {
 
-ZDT_COMPLEX_PLAN(60, "GT 3x5x4 (3 = Direct(3), 5 = Direct(5), 4 = CT 2x2)", 272, 864, 6) {
+ZDT_PLAN(Complex, 60, "GT 3x5x4 (3 = Direct(3), 5 = Direct(5), 4 = CT 2x2)", 272, 864, 6) {
     const Const half = cosC(1, 3), h3 = sinC(1, 3);
     const Const c2 = cosC(2, 5), c1 = cosC(1, 5), s2 = sinC(2, 5), s1 = sinC(1, 5);
     literal(half, "0.5");

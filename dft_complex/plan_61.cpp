@@ -147,7 +147,7 @@ RVec inverse60(const CVec& e, const K61& K) {
 
 }  // namespace
 
-ZDT_COMPLEX_PLAN(61, "Rader(61), g = 2; first inner DFT 60 = GT 3x5x4 (real input), second inner DFT 60 = "
+ZDT_PLAN(Complex, 61, "Rader(61), g = 2; first inner DFT 60 = GT 3x5x4 (real input), second inner DFT 60 = "
                      "GT 4x3x5 (real output), 4 = CT 2x2",
                  780, 1616, 66) {
     K61 K{cosC(1, 3), sinC(1, 3), cosC(2, 5), cosC(1, 5), sinC(2, 5), sinC(1, 5)};

@@ -131,7 +131,7 @@ RVec inverse30(const CVec& D, const K62& K) {
 
 }  // namespace
 
-ZDT_COMPLEX_PLAN(62, "GT 31x2 (31 = Rader(31), g = 3, root w31^2, inner DFT 30 = GT 5x3x2 first, GT 3x5x2 second, "
+ZDT_PLAN(Complex, 62, "GT 31x2 (31 = Rader(31), g = 3, root w31^2, inner DFT 30 = GT 5x3x2 first, GT 3x5x2 second, "
                      "folded at k = 5, 10); 2 = Butterfly",
                  768, 1508, 40) {
     K62 K{cosC(1, 5), cosC(2, 5), sinC(1, 5), sinC(2, 5), cosC(1, 3), sinC(1, 3)};

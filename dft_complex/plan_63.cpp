@@ -23,7 +23,7 @@ void three(const Cplx& v0, const Cplx& v1, const Cplx& v2, Const half, Const h, 
 
 }  // namespace
 
-ZDT_COMPLEX_PLAN(63, "GT 7x9 (7 = Direct(7), root w7^2; 9 = CT 3x3, root w9^7)", 604, 1100, 14) {
+ZDT_PLAN(Complex, 63, "GT 7x9 (7 = Direct(7), root w7^2; 9 = CT 3x3, root w9^7)", 604, 1100, 14) {
     const Const nc2 = cosC(2, 7), nc3 = cosC(3, 7), c1 = cosC(1, 7);
     const Const s2 = sinC(2, 7), s3 = sinC(3, 7), s1 = sinC(1, 7);
     const Const half = cosC(1, 3), h = sinC(1, 3);

@@ -10,7 +10,7 @@
 
 namespace zdt::gen {
 
-ZDT_COMPLEX_PLAN(64, "CT 8x8 (8 = CT 2x4 (4 = CT 2x2))", 248, 928, 15) {
+ZDT_PLAN(Complex, 64, "CT 8x8 (8 = CT 2x4 (4 = CT 2x2))", 248, 928, 15) {
     literal(sqrtHalf(), "0.7071067811865476");
     literal(cosC(1, 16), "0.9238795325112867");    // cos(pi/8)
     literal(sinC(1, 16), "0.3826834323650898");    // sin(pi/8)

@@ -9,7 +9,7 @@
 
 namespace zdt::gen {
 
-ZDT_COMPLEX_PLAN(7, "DirectPrimeDFT (p = 7)", 36, 60, 6) {
+ZDT_PLAN(Complex, 7, "DirectPrimeDFT (p = 7)", 36, 60, 6) {
     literal(cosC(1, 7), "0.6234898018587335");
     literal(cosC(2, 7), "0.2225209339563144");
     literal(cosC(3, 7), "0.9009688679024191");

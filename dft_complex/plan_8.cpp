@@ -5,7 +5,7 @@
 
 namespace zdt::gen {
 
-ZDT_COMPLEX_PLAN(8, "CooleyTukeyStep 2x4, 4 = 2x2", 4, 52, 1) {
+ZDT_PLAN(Complex, 8, "CooleyTukeyStep 2x4, 4 = 2x2", 4, 52, 1) {
     literal(sqrtHalf(), "0.7071067811865476");
     setOutputs(cooleyTukey(inputs(), 2, 4, 1, Stage::First, bf(), ct(2, 2, bf(), bf())));
 }

@@ -6,7 +6,7 @@
 
 namespace zdt::gen {
 
-ZDT_COMPLEX_PLAN(9, "CooleyTukeyStep 3x3", 40, 80, 8) {
+ZDT_PLAN(Complex, 9, "CooleyTukeyStep 3x3", 40, 80, 8) {
     literal(cosC(1, 3), "0.5");
     literal(sinC(1, 3), "0.8660254037844386");
     literal(cosC(1, 9), "0.766044443118978");

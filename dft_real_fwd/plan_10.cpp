@@ -8,7 +8,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_FWD_PLAN(10, "GoodThomasStep 5x2", 16, 34, 4) {
+ZDT_PLAN(RealFwd, 10, "GoodThomasStep 5x2", 16, 34, 4) {
     list5();
     negatedAtStore({1, 2, 3});
     setHalfSpectrum(realGoodThomas(5, 2, realPrime(), realButterfly(), bf())(realInputs(), 1));

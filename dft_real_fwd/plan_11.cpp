@@ -5,7 +5,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_FWD_PLAN(11, "DirectPrimeDFT (p = 11)", 50, 60, 10) {
+ZDT_PLAN(RealFwd, 11, "DirectPrimeDFT (p = 11)", 50, 60, 10) {
     literal(cosC(1, 11), "0.8412535328311812");
     literal(cosC(2, 11), "0.41541501300188644");
     literal(cosC(3, 11), "0.14231483827328514");

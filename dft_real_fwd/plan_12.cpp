@@ -9,7 +9,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_FWD_PLAN(12, "GoodThomasStep 4x3 (4 = 2x2)", 8, 38, 2) {
+ZDT_PLAN(RealFwd, 12, "GoodThomasStep 4x3 (4 = 2x2)", 8, 38, 2) {
     list3();
     negatedAtStore({1, 4, 5});
     setHalfSpectrum(realGoodThomas(4, 3, real4(), realPrime(), complexPrime())(realInputs(), 1));

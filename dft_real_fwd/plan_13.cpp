@@ -11,7 +11,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_FWD_PLAN(13, "RaderStep (p = 13, g = 2), first transform GT 3x4, even part GT 2x3, odd part twiddled", 41, 78, 16) {
+ZDT_PLAN(RealFwd, 13, "RaderStep (p = 13, g = 2), first transform GT 3x4, even part GT 2x3, odd part twiddled", 41, 78, 16) {
     listRealRader13Inner();
     listRader(13, 1, "0.08333333333333333", "0.3004626062886657",
               {{"0.5124953431658732", "0.31378278210316923"},

@@ -8,7 +8,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_FWD_PLAN(14, "GoodThomasStep 2x7", 36, 62, 6) {
+ZDT_PLAN(RealFwd, 14, "GoodThomasStep 2x7", 36, 62, 6) {
     list7();
     negatedAtStore({1, 2, 3});
     setHalfSpectrum(realGoodThomas(2, 7, realButterfly(), realPrime(), complexPrime())(realInputs(), 1));

@@ -9,7 +9,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_FWD_PLAN(15, "GoodThomasStep 3x5", 34, 64, 6) {
+ZDT_PLAN(RealFwd, 15, "GoodThomasStep 3x5", 34, 64, 6) {
     list3();
     list5();
     negatedAtStore({1, 4, 7});

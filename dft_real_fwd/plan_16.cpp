@@ -7,7 +7,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_FWD_PLAN(16, "real radix-2 decimation in frequency (2 x 8), odd half by classes mod 4", 12, 58, 3) {
+ZDT_PLAN(RealFwd, 16, "real radix-2 decimation in frequency (2 x 8), odd half by classes mod 4", 12, 58, 3) {
     literal(sqrtHalf(), "0.7071067811865476");
     literal(cosC(1, 16), "0.9238795325112867");
     literal(sinC(1, 16), "0.3826834323650898");

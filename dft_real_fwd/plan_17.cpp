@@ -11,7 +11,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_FWD_PLAN(17, "RaderStep (p = 17, g = 3), first transform the real radix-2 plan of 16, even part radix 2, odd part twiddled", 54, 116, 19) {
+ZDT_PLAN(RealFwd, 17, "RaderStep (p = 17, g = 3), first transform the real radix-2 plan of 16, even part radix 2, odd part twiddled", 54, 116, 19) {
     listRealRader17Inner();
     listRader(17, 1, "0.0625", "0.2576941016011038",
               {{"0.2906530375466148", "0.425612278682049"},

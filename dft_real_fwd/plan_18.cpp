@@ -11,7 +11,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_FWD_PLAN(18, "GoodThomasStep 2x9 (9 = CooleyTukeyStep 3x3, root w9^2)", 40, 82, 6) {
+ZDT_PLAN(RealFwd, 18, "GoodThomasStep 2x9 (9 = CooleyTukeyStep 3x3, root w9^2)", 40, 82, 6) {
     list3();
     literal(cosC(2, 9), "0.17364817766693036");
     literal(sinC(2, 9), "0.984807753012208");

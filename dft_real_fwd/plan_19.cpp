@@ -24,7 +24,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_FWD_PLAN(19, "RaderStep (p = 19, g = 2), first transform GT 9x2 (9 = CT 3x3, root w9^2), even part CT 3x3, odd part twiddled CT 3x3, folded at k = 3, 6", 108, 164, 36) {
+ZDT_PLAN(RealFwd, 19, "RaderStep (p = 19, g = 2), first transform GT 9x2 (9 = CT 3x3, root w9^2), even part CT 3x3, odd part twiddled CT 3x3, folded at k = 3, 6", 108, 164, 36) {
     const Const s3 = sinC(1, 3);
     list3();
     literal(cosC(1, 9), "0.766044443118978");

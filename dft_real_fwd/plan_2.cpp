@@ -3,7 +3,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_FWD_PLAN(2, "Butterfly", 0, 2, 0) {
+ZDT_PLAN(RealFwd, 2, "Butterfly", 0, 2, 0) {
     negatedAtStore({});
     setHalfSpectrum(realRadix2(realInputs()));
 }

@@ -10,7 +10,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_FWD_PLAN(20, "GoodThomasStep 5x4 (4 = 2x2)", 32, 86, 4) {
+ZDT_PLAN(RealFwd, 20, "GoodThomasStep 5x4 (4 = 2x2)", 32, 86, 4) {
     list5();
     negatedAtStore({1, 2, 5, 6, 7});
     setHalfSpectrum(realGoodThomas(5, 4, realPrime(), real4(), complex4())(realInputs(), 1));

@@ -10,7 +10,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_FWD_PLAN(21, "GoodThomasStep 7x3", 68, 112, 8) {
+ZDT_PLAN(RealFwd, 21, "GoodThomasStep 7x3", 68, 112, 8) {
     list7();
     list3();
     negatedAtStore({1, 4, 5, 7, 8, 9});

@@ -8,7 +8,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_FWD_PLAN(22, "GoodThomasStep 2x11", 100, 142, 10) {
+ZDT_PLAN(RealFwd, 22, "GoodThomasStep 2x11", 100, 142, 10) {
     list11();
     negatedAtStore({1, 3, 6, 7, 9});
     setHalfSpectrum(realGoodThomas(2, 11, realButterfly(), realPrime(), complexPrime())(realInputs(), 1));

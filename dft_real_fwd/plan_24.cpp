@@ -10,7 +10,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_FWD_PLAN(24, "GoodThomasStep 3x8 (8 = 2x4, 4 = 2x2)", 22, 104, 3) {
+ZDT_PLAN(RealFwd, 24, "GoodThomasStep 3x8 (8 = 2x4, 4 = 2x2)", 22, 104, 3) {
     list3();
     listHalf();
     negatedAtStore({1, 4, 7, 9, 10});

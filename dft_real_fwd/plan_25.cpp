@@ -10,7 +10,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_FWD_PLAN(25, "CooleyTukeyStep 5x5", 112, 152, 16) {
+ZDT_PLAN(RealFwd, 25, "CooleyTukeyStep 5x5", 112, 152, 16) {
     list5();
     literal(cosC(1, 25), "0.9685831611286311");
     literal(sinC(1, 25), "0.2486898871648548");

@@ -10,7 +10,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_FWD_PLAN(26, "GoodThomasStep 13x2, the 13-point rows RaderStep with root w13^2", 82, 182, 16) {
+ZDT_PLAN(RealFwd, 26, "GoodThomasStep 13x2, the 13-point rows RaderStep with root w13^2", 82, 182, 16) {
     listRealRader13Inner();
     listRader(13, 2, "0.08333333333333333", "0.3004626062886657",
               {{"0.28694259545128514", "0.5279915321544382"},

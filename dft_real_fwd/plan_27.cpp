@@ -9,7 +9,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_FWD_PLAN(27, "CooleyTukeyStep 9x3 (9 = CooleyTukeyStep 3x3)", 110, 164, 14) {
+ZDT_PLAN(RealFwd, 27, "CooleyTukeyStep 9x3 (9 = CooleyTukeyStep 3x3)", 110, 164, 14) {
     list3();
     literal(cosC(1, 9), "0.766044443118978");
     literal(sinC(1, 9), "0.6427876096865394");

@@ -10,7 +10,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_FWD_PLAN(28, "GoodThomasStep 4x7 (4 = 2x2)", 72, 150, 6) {
+ZDT_PLAN(RealFwd, 28, "GoodThomasStep 4x7 (4 = 2x2)", 72, 150, 6) {
     list7();
     negatedAtStore({1, 2, 5, 6, 9, 10, 13});
     setHalfSpectrum(realGoodThomas(4, 7, real4(), realPrime(), complexPrime())(realInputs(), 1));

@@ -19,7 +19,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_FWD_PLAN(29, "RaderStep (p = 29, g = 2), first transform GT 7x4, even part GT 2x7, odd part twiddled", 210, 306, 34) {
+ZDT_PLAN(RealFwd, 29, "RaderStep (p = 29, g = 2), first transform GT 7x4, even part GT 2x7, odd part twiddled", 210, 306, 34) {
     list7();
     listRader(29, 1, "0.03571428571428571", "0.192327314540518", {});
     negatedAtStore({});

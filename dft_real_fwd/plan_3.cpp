@@ -4,7 +4,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_FWD_PLAN(3, "DirectPrimeDFT (p = 3)", 2, 4, 2) {
+ZDT_PLAN(RealFwd, 3, "DirectPrimeDFT (p = 3)", 2, 4, 2) {
     literal(cosC(1, 3), "0.5");
     literal(sinC(1, 3), "0.8660254037844386");
     negatedAtStore({1});

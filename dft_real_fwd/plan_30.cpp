@@ -9,7 +9,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_FWD_PLAN(30, "GoodThomasStep 5x3x2", 68, 158, 6) {
+ZDT_PLAN(RealFwd, 30, "GoodThomasStep 5x3x2", 68, 158, 6) {
     list5();
     list3();
     negatedAtStore({3, 4, 5, 8, 9, 10, 12, 13, 14});

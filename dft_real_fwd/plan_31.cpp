@@ -19,7 +19,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_FWD_PLAN(31, "RaderStep (p = 31, g = 3), first transform GT 3x10 (10 = GT 2x5), both parts GT 3x5 (odd part alternating), folded at k = 5, 10", 192, 316, 40) {
+ZDT_PLAN(RealFwd, 31, "RaderStep (p = 31, g = 3), first transform GT 3x10 (10 = GT 2x5), both parts GT 3x5 (odd part alternating), folded at k = 5, 10", 192, 316, 40) {
     list3();
     literal(cosC(1, 5), "0.30901699437494745");
     literal(cosC(2, 5), "0.8090169943749475");

@@ -7,7 +7,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_FWD_PLAN(32, "real radix-2 decimation in frequency (2 x 16), odd half by classes mod 4", 44, 158, 7) {
+ZDT_PLAN(RealFwd, 32, "real radix-2 decimation in frequency (2 x 16), odd half by classes mod 4", 44, 158, 7) {
     literal(sqrtHalf(), "0.7071067811865476");
     literal(cosC(1, 16), "0.9238795325112867");
     literal(sinC(1, 16), "0.3826834323650898");

@@ -11,7 +11,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_FWD_PLAN(33, "GoodThomasStep 11x3", 172, 244, 12) {
+ZDT_PLAN(RealFwd, 33, "GoodThomasStep 11x3", 172, 244, 12) {
     list11();
     list3();
     negatedAtStore({2, 5, 7, 8, 9, 10, 13, 16});

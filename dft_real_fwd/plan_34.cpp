@@ -10,7 +10,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_FWD_PLAN(34, "GoodThomasStep 2x17, the 17-point columns RaderStep with root w17^2", 108, 266, 19) {
+ZDT_PLAN(RealFwd, 34, "GoodThomasStep 2x17, the 17-point columns RaderStep with root w17^2", 108, 266, 19) {
     listRealRader17Inner();
     listRader(17, 2, "0.0625", "0.2576941016011038",
               {{"0.09543059459065593", "0.506476062234015"},

@@ -11,7 +11,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_FWD_PLAN(35, "GoodThomasStep 7x5", 146, 228, 10) {
+ZDT_PLAN(RealFwd, 35, "GoodThomasStep 7x5", 146, 228, 10) {
     list7();
     list5();
     negatedAtStore({2, 4, 6, 7, 9, 11, 13, 16});

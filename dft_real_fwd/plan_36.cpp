@@ -13,7 +13,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_FWD_PLAN(36, "GoodThomasStep 9x4 (9 = CooleyTukeyStep 3x3, root w9^4; 4 = 2x2)", 80, 198, 6) {
+ZDT_PLAN(RealFwd, 36, "GoodThomasStep 9x4 (9 = CooleyTukeyStep 3x3, root w9^4; 4 = 2x2)", 80, 198, 6) {
     list3();
     literal(cosC(1, 18), "0.93969262078590843");
     literal(sinC(1, 18), "0.34202014332566871");

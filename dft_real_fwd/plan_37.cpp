@@ -8,7 +8,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_FWD_PLAN(37, "RaderStep (p = 37, g = 2), first transform GT 4x9 (9 = CT 3x3), second transform GT 9x2 and the odd frequencies", 228, 400, 52) {
+ZDT_PLAN(RealFwd, 37, "RaderStep (p = 37, g = 2), first transform GT 4x9 (9 = CT 3x3), second transform GT 9x2 and the odd frequencies", 228, 400, 52) {
     const Const s3 = sinC(1, 3);
     list3();
     literal(cosC(1, 18), "0.9396926207859084");

@@ -11,7 +11,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_FWD_PLAN(38, "GoodThomasStep 19x2, the 19-point rows RaderStep with root w19^2", 216, 366, 36) {
+ZDT_PLAN(RealFwd, 38, "GoodThomasStep 19x2, the 19-point rows RaderStep with root w19^2", 216, 366, 36) {
     const Const s3 = sinC(1, 3);
     list3();
     literal(cosC(1, 18), "0.93969262078590843");

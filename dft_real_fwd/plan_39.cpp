@@ -10,7 +10,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_FWD_PLAN(39, "GoodThomasStep 13x3, the 13-point rows RaderStep with root w13^3", 149, 310, 16) {
+ZDT_PLAN(RealFwd, 39, "GoodThomasStep 13x3, the 13-point rows RaderStep with root w13^3", 149, 310, 16) {
     list3();
     listRader(13, 3, "0.083333333333333329", "0.30046260628866572",
               {{"0.52799153215443817", "0.28694259545128514"},

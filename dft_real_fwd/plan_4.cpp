@@ -5,7 +5,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_FWD_PLAN(4, "real radix-2 decimation in frequency (2 x 2)", 0, 6, 0) {
+ZDT_PLAN(RealFwd, 4, "real radix-2 decimation in frequency (2 x 2)", 0, 6, 0) {
     negatedAtStore({1});
     setHalfSpectrum(realRadix2(realInputs()));
 }

@@ -11,7 +11,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_FWD_PLAN(40, "GoodThomasStep 8x5 (8 = real radix-2, root w8^5)", 74, 220, 5) {
+ZDT_PLAN(RealFwd, 40, "GoodThomasStep 8x5 (8 = real radix-2, root w8^5)", 74, 220, 5) {
     literal(sqrtHalf(), "0.70710678118654757");
     literal(cosC(1, 5), "0.30901699437494745");
     literal(cosC(2, 5), "0.80901699437494745");

@@ -8,7 +8,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_FWD_PLAN(41, "RaderStep (p = 41, g = 6), first transform GT 5x8, even part GT 5x4, odd part CT 4x5 with twiddles of w40", 242, 444, 49) {
+ZDT_PLAN(RealFwd, 41, "RaderStep (p = 41, g = 6), first transform GT 5x8, even part GT 5x4, odd part CT 4x5 with twiddles of w40", 242, 444, 49) {
     literal(cosC(1, 5), "0.30901699437494745");
     literal(cosC(2, 5), "0.80901699437494745");
     literal(sinC(2, 5), "0.58778525229247314");

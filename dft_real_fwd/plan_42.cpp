@@ -11,7 +11,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_FWD_PLAN(42, "GoodThomasStep 7x3x2", 136, 266, 8) {
+ZDT_PLAN(RealFwd, 42, "GoodThomasStep 7x3x2", 136, 266, 8) {
     literal(cosC(1, 7), "0.62348980185873348");
     literal(cosC(2, 7), "0.22252093395631439");
     literal(cosC(3, 7), "0.90096886790241915");

@@ -7,7 +7,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_FWD_PLAN(43, "RaderStep (p = 43, g = 3), first transform GT 2x7x3, second transform GT 3x7x2", 352, 532, 54) {
+ZDT_PLAN(RealFwd, 43, "RaderStep (p = 43, g = 3), first transform GT 2x7x3, second transform GT 3x7x2", 352, 532, 54) {
     literal(cosC(1, 7), "0.62348980185873348");
     literal(cosC(2, 7), "0.22252093395631439");
     literal(cosC(3, 7), "0.90096886790241915");

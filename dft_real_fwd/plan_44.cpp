@@ -34,7 +34,7 @@ CVec real11Root4(const RVec& a, int R) {
 
 }  // namespace
 
-ZDT_REAL_FWD_PLAN(44, "GoodThomasStep 11x4 (4 = 2x2)", 200, 326, 10) {
+ZDT_PLAN(RealFwd, 44, "GoodThomasStep 11x4 (4 = 2x2)", 200, 326, 10) {
     literal(cosC(1, 11), "0.84125353283118121");
     literal(cosC(2, 11), "0.41541501300188644");
     literal(cosC(3, 11), "0.14231483827328514");

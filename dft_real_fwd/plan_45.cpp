@@ -9,7 +9,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_FWD_PLAN(45, "GoodThomasStep 5x9 (9 = CooleyTukeyStep 3x3, root w9^5)", 172, 300, 12) {
+ZDT_PLAN(RealFwd, 45, "GoodThomasStep 5x9 (9 = CooleyTukeyStep 3x3, root w9^5)", 172, 300, 12) {
     literal(cosC(1, 5), "0.30901699437494745");
     literal(cosC(2, 5), "0.80901699437494745");
     literal(sinC(1, 5), "0.95105651629515353");

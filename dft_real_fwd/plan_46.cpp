@@ -10,7 +10,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_FWD_PLAN(46, "GoodThomasStep 2x23, the 23-point transforms RaderStep with root w23^2", 484, 646, 46) {
+ZDT_PLAN(RealFwd, 46, "GoodThomasStep 2x23, the 23-point transforms RaderStep with root w23^2", 484, 646, 46) {
     literal(cosC(1, 11), "0.84125353283118121");
     literal(cosC(2, 11), "0.41541501300188644");
     literal(cosC(3, 11), "0.14231483827328514");

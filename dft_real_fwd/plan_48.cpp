@@ -9,7 +9,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_FWD_PLAN(48, "GoodThomasStep 16x3 (16 real radix-2)", 68, 266, 5) {
+ZDT_PLAN(RealFwd, 48, "GoodThomasStep 16x3 (16 real radix-2)", 68, 266, 5) {
     listHalf();
     literal(sinC(1, 16), "0.3826834323650898");
     literal(cosC(1, 16), "0.9238795325112867");

@@ -48,7 +48,7 @@ Sums7 sums7(const RVec& u, bool second, bool altE1, bool altF3) {
 
 }  // namespace
 
-ZDT_REAL_FWD_PLAN(49, "CooleyTukeyStep 7x7", 324, 408, 30) {
+ZDT_PLAN(RealFwd, 49, "CooleyTukeyStep 7x7", 324, 408, 30) {
     literal(cosC(1, 7), "0.6234898018587335");
     literal(cosC(2, 7), "0.2225209339563144");
     literal(cosC(3, 7), "0.9009688679024191");

@@ -5,7 +5,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_FWD_PLAN(5, "DirectPrimeDFT (p = 5)", 8, 12, 4) {
+ZDT_PLAN(RealFwd, 5, "DirectPrimeDFT (p = 5)", 8, 12, 4) {
     literal(cosC(1, 5), "0.30901699437494745");
     literal(cosC(2, 5), "0.8090169943749475");
     literal(sinC(1, 5), "0.9510565162951535");

@@ -10,7 +10,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_FWD_PLAN(50, "GoodThomasStep 25x2, the 25-point rows CooleyTukeyStep 5x5 with root w25^2", 224, 354, 16) {
+ZDT_PLAN(RealFwd, 50, "GoodThomasStep 25x2, the 25-point rows CooleyTukeyStep 5x5 with root w25^2", 224, 354, 16) {
     list5();
     literal(cosC(2, 25), "0.8763066800438636");
     literal(sinC(2, 25), "0.48175367410171527");

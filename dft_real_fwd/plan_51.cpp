@@ -10,7 +10,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_FWD_PLAN(51, "GoodThomasStep 17x3, the 17-point rows RaderStep with root w17^3", 196, 448, 21) {
+ZDT_PLAN(RealFwd, 51, "GoodThomasStep 17x3, the 17-point rows RaderStep with root w17^3", 196, 448, 21) {
     listRealRader17Inner();
     listRader(17, 3, "0.0625", "0.2576941016011038",
               {{"0.4314031601143256", "0.281986371024157"},

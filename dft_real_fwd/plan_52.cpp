@@ -10,7 +10,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_FWD_PLAN(52, "GoodThomasStep 13x4 (4 = 2x2), the 13-point rows RaderStep with root w13^4", 164, 414, 16) {
+ZDT_PLAN(RealFwd, 52, "GoodThomasStep 13x4 (4 = 2x2), the 13-point rows RaderStep with root w13^4", 164, 414, 16) {
     listRealRader13Inner();
     listRader(13, 4, "0.08333333333333333", "0.3004626062886657",
               {{"0.015496188988565052", "0.6007253775544543"},

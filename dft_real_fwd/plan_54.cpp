@@ -13,7 +13,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_FWD_PLAN(54, "GoodThomasStep 2x27 (27 = CooleyTukeyStep 9x3, 9 = CooleyTukeyStep 3x3, root w27^2)", 220, 382,
+ZDT_PLAN(RealFwd, 54, "GoodThomasStep 2x27 (27 = CooleyTukeyStep 9x3, 9 = CooleyTukeyStep 3x3, root w27^2)", 220, 382,
                   14) {
     list3();
     literal(cosC(2, 9), "0.17364817766693036");

@@ -9,7 +9,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_FWD_PLAN(55, "GoodThomasStep 11x5", 338, 472, 14) {
+ZDT_PLAN(RealFwd, 55, "GoodThomasStep 11x5", 338, 472, 14) {
     list11();
     list5();
     negatedAtStore({});

@@ -10,7 +10,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_FWD_PLAN(56, "GoodThomasStep 7x8 (8 = CooleyTukeyStep 2x4)", 158, 368, 7) {
+ZDT_PLAN(RealFwd, 56, "GoodThomasStep 7x8 (8 = CooleyTukeyStep 2x4)", 158, 368, 7) {
     list7();
     listHalf();
     negatedAtStore({});

@@ -10,7 +10,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_FWD_PLAN(57, "GoodThomasStep 19x3, the 19-point factor RaderStep with root w19^3", 362, 604, 36) {
+ZDT_PLAN(RealFwd, 57, "GoodThomasStep 19x3, the 19-point factor RaderStep with root w19^3", 362, 604, 36) {
     const Const s3 = sinC(1, 3);
     literal(cosC(1, 3), "0.5");
     literal(s3, "0.8660254037844386");

@@ -9,7 +9,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_FWD_PLAN(58, "GoodThomasStep 2x29, the 29-point factor RaderStep with root w29^2", 420, 670, 34) {
+ZDT_PLAN(RealFwd, 58, "GoodThomasStep 2x29, the 29-point factor RaderStep with root w29^2", 420, 670, 34) {
     literal(cosC(3, 7), "0.9009688679024191");
     literal(cosC(1, 7), "0.6234898018587335");
     literal(cosC(2, 7), "0.2225209339563144");

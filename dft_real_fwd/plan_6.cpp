@@ -6,7 +6,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_FWD_PLAN(6, "GoodThomasStep 3x2", 4, 14, 2) {
+ZDT_PLAN(RealFwd, 6, "GoodThomasStep 3x2", 4, 14, 2) {
     literal(cosC(1, 3), "0.5");
     literal(sinC(1, 3), "0.8660254037844386");
     negatedAtStore({1});

@@ -11,7 +11,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_FWD_PLAN(60, "GoodThomasStep 3x5x4 (4 = 2x2)", 136, 374, 6) {
+ZDT_PLAN(RealFwd, 60, "GoodThomasStep 3x5x4 (4 = 2x2)", 136, 374, 6) {
     list3();
     list5();
     negatedAtStore({});

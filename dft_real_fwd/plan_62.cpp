@@ -10,7 +10,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_FWD_PLAN(62, "GoodThomasStep 31x2, the 31-point rows RaderStep with root w31^2", 384, 694, 40) {
+ZDT_PLAN(RealFwd, 62, "GoodThomasStep 31x2, the 31-point rows RaderStep with root w31^2", 384, 694, 40) {
     list3();
     literal(cosC(1, 5), "0.30901699437494745");
     literal(cosC(2, 5), "0.8090169943749475");

@@ -11,7 +11,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_FWD_PLAN(63, "GoodThomasStep 7x9 (9 = CooleyTukeyStep 3x3, root w9^7)", 302, 488, 14) {
+ZDT_PLAN(RealFwd, 63, "GoodThomasStep 7x9 (9 = CooleyTukeyStep 3x3, root w9^7)", 302, 488, 14) {
     literal(cosC(2, 7), "0.2225209339563144");
     literal(cosC(3, 7), "0.9009688679024191");
     literal(cosC(1, 7), "0.6234898018587335");

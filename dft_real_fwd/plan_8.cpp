@@ -6,7 +6,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_FWD_PLAN(8, "real radix-2 decimation in frequency (2 x 4)", 2, 20, 1) {
+ZDT_PLAN(RealFwd, 8, "real radix-2 decimation in frequency (2 x 4)", 2, 20, 1) {
     literal(sqrtHalf(), "0.7071067811865476");
     negatedAtStore({1, 2, 3});
     setHalfSpectrum(realRadix2(realInputs()));

@@ -10,7 +10,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_FWD_PLAN(9, "CooleyTukeyStep 3x3", 20, 32, 6) {
+ZDT_PLAN(RealFwd, 9, "CooleyTukeyStep 3x3", 20, 32, 6) {
     const Const h3 = cosC(1, 3), s3 = sinC(1, 3);
     const Const C1 = cosC(1, 9), S1 = sinC(1, 9), C2 = cosC(2, 9), S2 = sinC(2, 9);
     literal(h3, "0.5");

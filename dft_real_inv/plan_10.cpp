@@ -6,7 +6,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_INV_PLAN(10, "GoodThomasStep 5x2 (real inverse)", 16, 34, 4, 8) {
+ZDT_PLAN(RealInv, 10, "GoodThomasStep 5x2 (real inverse)", 16, 34, 4, 8) {
     literal(cosC(1, 5), "0.30901699437494745");
     literal(cosC(2, 5), "0.8090169943749475");
     literal(sinC(1, 5), "0.9510565162951535");

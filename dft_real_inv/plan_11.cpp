@@ -8,7 +8,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_INV_PLAN(11, "RaderStep (p = 11), inner DFT 5 + 5, second transform GT 5x2 (real inverse)", 50, 68, 14, 10) {
+ZDT_PLAN(RealInv, 11, "RaderStep (p = 11), inner DFT 5 + 5, second transform GT 5x2 (real inverse)", 50, 68, 14, 10) {
     literal(cosC(1, 5), "0.30901699437494745");
     literal(cosC(2, 5), "0.8090169943749475");
     literal(sinC(2, 5), "0.5877852522924731");

@@ -7,7 +7,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_INV_PLAN(12, "GoodThomasStep 4x3 (real inverse), Im 2 and Im 4 folded", 8, 38, 3, 8) {
+ZDT_PLAN(RealInv, 12, "GoodThomasStep 4x3 (real inverse), Im 2 and Im 4 folded", 8, 38, 3, 8) {
     literal(cosC(1, 3), "0.5");
     literal(sinC(1, 3), "0.8660254037844386");
     literal(sqrt3Folded(), "1.7320508075688772");

@@ -9,7 +9,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_INV_PLAN(13, "RaderStep (p = 13), inner DFT 12 = GT 3x2 + twiddled 3-point, second transform GT 4x3, folded at k = 2, 4 (real inverse)",
+ZDT_PLAN(RealInv, 13, "RaderStep (p = 13), inner DFT 12 = GT 3x2 + twiddled 3-point, second transform GT 4x3, folded at k = 2, 4 (real inverse)",
                   44, 80, 18, 12) {
     literal(cosC(1, 3), "0.5");
     literal(sinC(1, 3), "0.8660254037844386");

@@ -6,7 +6,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_INV_PLAN(14, "GoodThomasStep 7x2 (real inverse)", 36, 62, 6, 12) {
+ZDT_PLAN(RealInv, 14, "GoodThomasStep 7x2 (real inverse)", 36, 62, 6, 12) {
     literal(cosC(1, 7), "0.6234898018587335");
     literal(cosC(2, 7), "0.2225209339563144");
     literal(cosC(3, 7), "0.9009688679024191");

@@ -6,7 +6,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_INV_PLAN(15, "GoodThomasStep 5x3 (real inverse), Im 5 folded", 34, 64, 7, 13) {
+ZDT_PLAN(RealInv, 15, "GoodThomasStep 5x3 (real inverse), Im 5 folded", 34, 64, 7, 13) {
     literal(cosC(1, 3), "0.5");
     literal(sinC(1, 3), "0.8660254037844386");
     literal(sqrt3Folded(), "1.7320508075688772");

@@ -9,7 +9,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_INV_PLAN(17, "RaderStep (p = 17), inner DFT 16 real radix-2, second transform real radix-2 (real inverse), Im 2 and Im 8 folded",
+ZDT_PLAN(RealInv, 17, "RaderStep (p = 17), inner DFT 16 real radix-2, second transform real radix-2 (real inverse), Im 2 and Im 8 folded",
                   54, 116, 20, 14) {
     literal(sqrtHalf(), "0.7071067811865476");
     literal(sqrt2Folded(), "1.4142135623730951");

@@ -8,7 +8,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_INV_PLAN(18, "GoodThomasStep 9x2, 9 = folded CT 3x3 with root power 2 (real inverse)", 36, 82, 10, 16) {
+ZDT_PLAN(RealInv, 18, "GoodThomasStep 9x2, 9 = folded CT 3x3 with root power 2 (real inverse)", 36, 82, 10, 16) {
     const Const s3 = sinC(1, 3);
     literal(cosC(1, 3), "0.5");
     literal(s3, "0.8660254037844386");

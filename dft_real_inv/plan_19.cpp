@@ -10,7 +10,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_INV_PLAN(19, "RaderStep (p = 19), inner DFT 9 = CT 3x3, second transform GT 9x2 on the conjugated products (real inverse)",
+ZDT_PLAN(RealInv, 19, "RaderStep (p = 19), inner DFT 9 = CT 3x3, second transform GT 9x2 on the conjugated products (real inverse)",
                   110, 164, 30, 18) {
     const Const h = cosC(1, 3), t = sinC(1, 3);
     literal(h, "0.5");

@@ -4,7 +4,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_INV_PLAN(2, "Butterfly", 0, 2, 0, 0) {
+ZDT_PLAN(RealInv, 2, "Butterfly", 0, 2, 0, 0) {
     const Real re0 = re0In(), re1 = reHalfIn();
     setRealOutput(0, re0 + re1);
     setRealOutput(1, re0 - re1);

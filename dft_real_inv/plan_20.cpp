@@ -11,7 +11,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_INV_PLAN(20, "GoodThomasStep 4x5 (real inverse)", 32, 86, 4, 18) {
+ZDT_PLAN(RealInv, 20, "GoodThomasStep 4x5 (real inverse)", 32, 86, 4, 18) {
     const Const c1 = cosC(1, 5), c2 = cosC(2, 5), s1 = sinC(2, 5), s2 = sinC(1, 5);
     literal(c1, "0.30901699437494745");
     literal(c2, "0.8090169943749475");

@@ -7,7 +7,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_INV_PLAN(21, "GoodThomasStep 7x3 (real inverse), Im 7 folded", 68, 112, 9, 19) {
+ZDT_PLAN(RealInv, 21, "GoodThomasStep 7x3 (real inverse), Im 7 folded", 68, 112, 9, 19) {
     literal(cosC(1, 3), "0.5");
     literal(sinC(1, 3), "0.8660254037844386");
     literal(sqrt3Folded(), "1.7320508075688772");

@@ -8,7 +8,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_INV_PLAN(22, "GoodThomasStep 2x11, the 11 by RaderStep with root w11^2 (real inverse)", 100, 158, 14, 20) {
+ZDT_PLAN(RealInv, 22, "GoodThomasStep 2x11, the 11 by RaderStep with root w11^2 (real inverse)", 100, 158, 14, 20) {
     literal(cosC(1, 5), "0.30901699437494745");
     literal(cosC(2, 5), "0.8090169943749475");
     literal(sinC(1, 5), "0.9510565162951535");

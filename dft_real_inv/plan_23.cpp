@@ -9,7 +9,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_INV_PLAN(23, "RaderStep (p = 23), inner DFT 11 direct, second transform GT 2x11 (real inverse)", 242, 284, 32, 22) {
+ZDT_PLAN(RealInv, 23, "RaderStep (p = 23), inner DFT 11 direct, second transform GT 2x11 (real inverse)", 242, 284, 32, 22) {
     const char* cs[5][2] = {{"0.8412535328311812", "0.5406408174555976"},
                             {"0.41541501300188644", "0.9096319953545183"},
                             {"0.14231483827328514", "0.9898214418809327"},

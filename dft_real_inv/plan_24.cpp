@@ -6,7 +6,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_INV_PLAN(24, "GoodThomasStep 3x8 (real inverse)", 22, 104, 3, 22) {
+ZDT_PLAN(RealInv, 24, "GoodThomasStep 3x8 (real inverse)", 22, 104, 3, 22) {
     literal(sqrtHalf(), "0.7071067811865476");
     literal(cosC(1, 3), "0.5");
     literal(sinC(1, 3), "0.8660254037844386");

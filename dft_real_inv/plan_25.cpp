@@ -8,7 +8,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_INV_PLAN(25, "CooleyTukeyStep 5x5 (real inverse)", 112, 152, 16, 24) {
+ZDT_PLAN(RealInv, 25, "CooleyTukeyStep 5x5 (real inverse)", 112, 152, 16, 24) {
     literal(cosC(1, 5), "0.30901699437494745");
     literal(cosC(2, 5), "0.8090169943749475");
     literal(sinC(1, 5), "0.9510565162951535");

@@ -8,7 +8,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_INV_PLAN(26, "GoodThomasStep 13x2, the 13 by RaderStep with root w13^2 (real inverse)", 88, 186, 18, 24) {
+ZDT_PLAN(RealInv, 26, "GoodThomasStep 13x2, the 13 by RaderStep with root w13^2 (real inverse)", 88, 186, 18, 24) {
     literal(cosC(1, 3), "0.5");
     literal(sinC(1, 3), "0.8660254037844386");
     literal(raderInvM(13), "0.08333333333333333");

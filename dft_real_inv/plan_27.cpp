@@ -8,7 +8,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_INV_PLAN(27, "CooleyTukeyStep 9x3, 9 = folded CT 3x3 (real inverse), Im 9 folded", 100, 164, 37, 25) {
+ZDT_PLAN(RealInv, 27, "CooleyTukeyStep 9x3, 9 = folded CT 3x3 (real inverse), Im 9 folded", 100, 164, 37, 25) {
     const Const half = cosC(1, 3), s3 = sinC(1, 3);
     literal(half, "0.5");
     literal(s3, "0.8660254037844386");

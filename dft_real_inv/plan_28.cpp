@@ -6,7 +6,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_INV_PLAN(28, "GoodThomasStep 7x4 (real inverse)", 72, 150, 6, 26) {
+ZDT_PLAN(RealInv, 28, "GoodThomasStep 7x4 (real inverse)", 72, 150, 6, 26) {
     literal(cosC(1, 7), "0.6234898018587335");
     literal(cosC(2, 7), "0.2225209339563144");
     literal(cosC(3, 7), "0.9009688679024191");

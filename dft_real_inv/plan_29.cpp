@@ -12,7 +12,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_INV_PLAN(29, "RaderStep (p = 29), inner DFT 14 = GT 2x7 and split odd half, second transform GT 4x7 (real inverse)",
+ZDT_PLAN(RealInv, 29, "RaderStep (p = 29), inner DFT 14 = GT 2x7 and split odd half, second transform GT 4x7 (real inverse)",
                   210, 306, 34, 28) {
     literal(cosC(1, 7), "0.6234898018587335");
     literal(cosC(2, 7), "0.2225209339563144");

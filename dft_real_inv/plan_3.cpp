@@ -4,7 +4,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_INV_PLAN(3, "DirectPrimeDFT (p = 3)", 2, 4, 2, 1) {
+ZDT_PLAN(RealInv, 3, "DirectPrimeDFT (p = 3)", 2, 4, 2, 1) {
     const Const h = cosC(1, 3), r = sqrt3Folded();
     literal(h, "0.5");
     literal(r, "1.7320508075688772");

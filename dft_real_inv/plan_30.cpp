@@ -7,7 +7,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_INV_PLAN(30, "GoodThomasStep 2x5x3 (real inverse), Im 5 and Im 10 folded", 68, 158, 7, 26) {
+ZDT_PLAN(RealInv, 30, "GoodThomasStep 2x5x3 (real inverse), Im 5 and Im 10 folded", 68, 158, 7, 26) {
     literal(cosC(1, 3), "0.5");
     literal(sinC(1, 3), "0.8660254037844386");
     literal(sqrt3Folded(), "1.7320508075688772");

@@ -9,7 +9,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_INV_PLAN(31, "RaderStep (p = 31), inner DFT 15 = GT 3x5, second transform GT 5x3x2 (real inverse)", 194, 316, 36, 30) {
+ZDT_PLAN(RealInv, 31, "RaderStep (p = 31), inner DFT 15 = GT 3x5, second transform GT 5x3x2 (real inverse)", 194, 316, 36, 30) {
     literal(cosC(1, 3), "0.5");
     literal(sinC(1, 3), "0.8660254037844386");
     literal(cosC(1, 5), "0.30901699437494745");

@@ -8,7 +8,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_INV_PLAN(33, "GoodThomasStep 11x3, the 11 by RaderStep with root w11^3 (real inverse), Im 11 folded", 172, 268,
+ZDT_PLAN(RealInv, 33, "GoodThomasStep 11x3, the 11 by RaderStep with root w11^3 (real inverse), Im 11 folded", 172, 268,
                   17, 31) {
     literal(cosC(1, 3), "0.5");
     literal(sinC(1, 3), "0.8660254037844386");

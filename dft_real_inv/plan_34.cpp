@@ -10,7 +10,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_INV_PLAN(34, "GoodThomasStep 2x17, the 17 by RaderStep with root w17^2 (real inverse), Im 1, 4, 13, 16 folded",
+ZDT_PLAN(RealInv, 34, "GoodThomasStep 2x17, the 17 by RaderStep with root w17^2 (real inverse), Im 1, 4, 13, 16 folded",
                   108, 266, 20, 28) {
     literal(sqrtHalf(), "0.7071067811865476");
     literal(sqrt2Folded(), "1.4142135623730951");

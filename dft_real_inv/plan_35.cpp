@@ -6,7 +6,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_INV_PLAN(35, "GoodThomasStep 7x5 (real inverse)", 146, 228, 10, 34) {
+ZDT_PLAN(RealInv, 35, "GoodThomasStep 7x5 (real inverse)", 146, 228, 10, 34) {
     literal(cosC(1, 5), "0.30901699437494745");
     literal(cosC(2, 5), "0.8090169943749475");
     literal(sinC(1, 5), "0.9510565162951535");

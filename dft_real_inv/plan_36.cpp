@@ -11,7 +11,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_INV_PLAN(36, "GoodThomasStep 9x4, 9 = folded CT 3x3 with root power 4 (real inverse)", 72, 198, 10, 34) {
+ZDT_PLAN(RealInv, 36, "GoodThomasStep 9x4, 9 = folded CT 3x3 with root power 4 (real inverse)", 72, 198, 10, 34) {
     const Const s3 = sinC(1, 3);
     literal(cosC(1, 3), "0.5");
     literal(s3, "0.8660254037844386");

@@ -7,7 +7,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_INV_PLAN(37, "RaderStep (p = 37), first transform GT 2x9 and the odd-frequency 6x3, second GT 4x9 (real inverse)",
+ZDT_PLAN(RealInv, 37, "RaderStep (p = 37), first transform GT 2x9 and the odd-frequency 6x3, second GT 4x9 (real inverse)",
                   236, 402, 52, 36) {
     const Const t = sinC(1, 3);
     literal(cosC(1, 3), "0.5");

@@ -8,7 +8,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_INV_PLAN(38, "GoodThomasStep 19x2, the 19 by RaderStep with root w19^2 (real inverse)", 220, 366, 30, 36) {
+ZDT_PLAN(RealInv, 38, "GoodThomasStep 19x2, the 19 by RaderStep with root w19^2 (real inverse)", 220, 366, 30, 36) {
     const Const t = sinC(1, 3);
     literal(cosC(1, 3), "0.5");
     literal(t, "0.8660254037844386");

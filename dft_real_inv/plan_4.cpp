@@ -5,7 +5,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_INV_PLAN(4, "real radix-2 (CT 2x2)", 0, 6, 0, 2) {
+ZDT_PLAN(RealInv, 4, "real radix-2 (CT 2x2)", 0, 6, 0, 2) {
     const Real u = re0In() + reHalfIn(), v = re0In() - reHalfIn();
     const Real a1 = reD(1), b1 = imD(1);
     setRealOutput(0, u + a1);

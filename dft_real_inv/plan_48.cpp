@@ -12,7 +12,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_INV_PLAN(48, "GoodThomasStep 3x16, real radix-2 16 and complex radix-2 16 with root w16^3, then 3-point combinations",
+ZDT_PLAN(RealInv, 48, "GoodThomasStep 3x16, real radix-2 16 and complex radix-2 16 with root w16^3, then 3-point combinations",
                   72, 270, 5, 46) {
     literal(sqrtHalf(), "0.70710678118654757");
     literal(cosC(1, 16), "0.92387953251128674");  // cos(pi/8)

@@ -14,7 +14,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_INV_PLAN(49, "CooleyTukeyStep 7x7 (real inverse), class 0 in the order of the layout's length-7 kernel", 324, 408, 30, 48) {
+ZDT_PLAN(RealInv, 49, "CooleyTukeyStep 7x7 (real inverse), class 0 in the order of the layout's length-7 kernel", 324, 408, 30, 48) {
     literal(cosC(1, 7), "0.62348980185873348");
     literal(cosC(2, 7), "0.22252093395631439");
     literal(cosC(3, 7), "0.90096886790241915");

@@ -4,7 +4,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_INV_PLAN(5, "DirectPrimeDFT (p = 5)", 8, 12, 4, 4) {
+ZDT_PLAN(RealInv, 5, "DirectPrimeDFT (p = 5)", 8, 12, 4, 4) {
     const Const c1 = cosC(1, 5), c2 = cosC(2, 5), s1 = sinC(1, 5), s2 = sinC(2, 5);
     literal(c1, "0.30901699437494745");  // cos(2pi/5)
     literal(c2, "0.8090169943749475");   // -cos(4pi/5)

@@ -49,7 +49,7 @@ RVec twentyFiveRoot2(const std::function<Cplx(int)>& z, bool packOddHalf) {
 
 }  // namespace
 
-ZDT_REAL_INV_PLAN(50, "GoodThomasStep 2x25, 25 = CooleyTukeyStep 5x5 with root w25^2 (real inverse), Pack class 0 of the odd half in its own order",
+ZDT_PLAN(RealInv, 50, "GoodThomasStep 2x25, 25 = CooleyTukeyStep 5x5 with root w25^2 (real inverse), Pack class 0 of the odd half in its own order",
                   224, 354, 16, 48) {
     literal(cosC(1, 5), "0.30901699437494745");
     literal(cosC(2, 5), "0.80901699437494745");

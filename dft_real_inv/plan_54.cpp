@@ -10,7 +10,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_INV_PLAN(54, "GoodThomasStep 2x27, 27 = CooleyTukeyStep 9x3 with root w27^2 (9 = folded CT 3x3), Im 9 and Im 18 folded",
+ZDT_PLAN(RealInv, 54, "GoodThomasStep 2x27, 27 = CooleyTukeyStep 9x3 with root w27^2 (9 = folded CT 3x3), Im 9 and Im 18 folded",
                   200, 382, 37, 50) {
     const Const s3 = sinC(1, 3);
     literal(cosC(1, 3), "0.5");

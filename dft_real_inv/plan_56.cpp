@@ -11,7 +11,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_INV_PLAN(56, "GoodThomasStep 7x8 (real inverse), 8 = CT 2x4", 158, 368, 7, 54) {
+ZDT_PLAN(RealInv, 56, "GoodThomasStep 7x8 (real inverse), 8 = CT 2x4", 158, 368, 7, 54) {
     literal(sqrtHalf(), "0.70710678118654757");
     literal(cosC(1, 7), "0.62348980185873348");
     literal(cosC(2, 7), "0.22252093395631439");

@@ -6,7 +6,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_INV_PLAN(6, "GoodThomasStep 2x3", 4, 14, 2, 4) {
+ZDT_PLAN(RealInv, 6, "GoodThomasStep 2x3", 4, 14, 2, 4) {
     const Const half = cosC(1, 3), h = sinC(1, 3);
     literal(half, "0.5");
     literal(h, "0.8660254037844386");

@@ -6,7 +6,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_INV_PLAN(60, "GoodThomasStep 4x3x5 (real inverse), 4 = CT 2x2", 136, 374, 6, 58) {
+ZDT_PLAN(RealInv, 60, "GoodThomasStep 4x3x5 (real inverse), 4 = CT 2x2", 136, 374, 6, 58) {
     literal(cosC(1, 3), "0.5");
     literal(sinC(1, 3), "0.8660254037844386");
     literal(cosC(2, 5), "0.8090169943749475");

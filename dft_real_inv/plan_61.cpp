@@ -16,7 +16,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_INV_PLAN(61, "RaderStep (p = 61), inner DFT 30 = GT 5x3x2 and two GT 3x5 odd halves, second transform GT 4x3x5 (real inverse)",
+ZDT_PLAN(RealInv, 61, "RaderStep (p = 61), inner DFT 30 = GT 5x3x2 and two GT 3x5 odd halves, second transform GT 4x3x5 (real inverse)",
                   418, 762, 74, 60) {
     literal(cosC(1, 5), "0.30901699437494745");
     literal(cosC(2, 5), "0.8090169943749475");

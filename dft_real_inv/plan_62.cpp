@@ -10,7 +10,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_INV_PLAN(62, "GoodThomasStep 2x31, 31 = RaderStep (g = 3), inner 15 = GT 3x5, second transform GT 2x15",
+ZDT_PLAN(RealInv, 62, "GoodThomasStep 2x31, 31 = RaderStep (g = 3), inner 15 = GT 3x5, second transform GT 2x15",
                   388, 694, 36, 60) {
     literal(cosC(1, 3), "0.5");
     literal(sinC(1, 3), "0.8660254037844386");

@@ -12,7 +12,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_INV_PLAN(63, "GoodThomasStep 7x9 (real inverse), 9 = CT 3x3, group 0 folded", 300, 488, 19, 61) {
+ZDT_PLAN(RealInv, 63, "GoodThomasStep 7x9 (real inverse), 9 = CT 3x3, group 0 folded", 300, 488, 19, 61) {
     const Const s3 = sinC(1, 3);
     literal(cosC(1, 3), "0.5");
     literal(sqrt3Folded(), "1.7320508075688772");

@@ -13,7 +13,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_INV_PLAN(64, "real radix-2, level 32 odd part split by pairs, level 64 odd part by the complex inverse DFT 16",
+ZDT_PLAN(RealInv, 64, "real radix-2, level 32 odd part split by pairs, level 64 odd part by the complex inverse DFT 16",
                   134, 400, 15, 62) {
     literal(sqrtHalf(), "0.70710678118654757");
     literal(cosC(4, 64), "0.92387953251128674");

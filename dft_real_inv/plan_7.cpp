@@ -6,7 +6,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_INV_PLAN(7, "DirectPrimeDFT (p = 7)", 18, 24, 6, 6) {
+ZDT_PLAN(RealInv, 7, "DirectPrimeDFT (p = 7)", 18, 24, 6, 6) {
     const Const c1 = cosC(1, 7), c2 = cosC(2, 7), c3 = cosC(3, 7);
     const Const s1 = sinC(1, 7), s2 = sinC(2, 7), s3 = sinC(3, 7);
     literal(c1, "0.6234898018587335");  // cos(2pi/7)

@@ -3,7 +3,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_INV_PLAN(8, "real radix-2", 2, 20, 1, 6) {
+ZDT_PLAN(RealInv, 8, "real radix-2", 2, 20, 1, 6) {
     literal(sqrtHalf(), "0.7071067811865476");
     setRealOutputs(realRadix2Inverse(8, spectrumH));
 }

@@ -8,7 +8,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_INV_PLAN(9, "CooleyTukeyStep 3x3, folded (real inverse), Im 3 folded", 18, 32, 11, 7) {
+ZDT_PLAN(RealInv, 9, "CooleyTukeyStep 3x3, folded (real inverse), Im 3 folded", 18, 32, 11, 7) {
     const Const half = cosC(1, 3), s3 = sinC(1, 3);
     literal(half, "0.5");
     literal(s3, "0.8660254037844386");

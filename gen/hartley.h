@@ -36,7 +36,4 @@ void setHartleyOutput(int k, Real v);
 // A chain of signed terms associated strictly from the left (sumInOrder).
 Real chain(const std::vector<Real>& terms);
 
-// The registration of the Hartley plans before ZDT_PLAN (the same macro).
-#define ZDT_HARTLEY_PLAN(N, DESC, MULS, ADDS, CONSTS) ZDT_PLAN(Hartley, N, DESC, MULS, ADDS, CONSTS)
-
 }  // namespace zdt::gen

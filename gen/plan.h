@@ -29,7 +29,4 @@ CVec inputs();
 void setOutputs(const CVec& X);
 void setOutput(int k, Cplx v);
 
-// The registration of the complex plans before ZDT_PLAN (the same macro).
-#define ZDT_COMPLEX_PLAN(N, DESC, MULS, ADDS, CONSTS) ZDT_PLAN(Complex, N, DESC, MULS, ADDS, CONSTS)
-
 }  // namespace zdt::gen

@@ -40,7 +40,4 @@ void setRealOutput(int k, Cplx v);           // one output k = 0..N/2
 // exactly these are held negated.
 void negatedAtStore(const std::vector<int>& ks);
 
-// The registration of the real forward plans before ZDT_PLAN (the same macro).
-#define ZDT_REAL_FWD_PLAN(N, DESC, MULS, ADDS, CONSTS) ZDT_PLAN(RealFwd, N, DESC, MULS, ADDS, CONSTS)
-
 }  // namespace zdt::gen

@@ -66,8 +66,4 @@ Cplx spectrumH(int k);
 void setRealOutput(int n, Real v);
 void setRealOutputs(const RVec& x);
 
-// The registration of the real inverse plans before ZDT_PLAN (the same macro).
-#define ZDT_REAL_INV_PLAN(N, DESC, MULS, ADDS, CONSTS, DOUBLINGS) \
-    ZDT_PLAN(RealInv, N, DESC, MULS, ADDS, CONSTS, DOUBLINGS)
-
 }  // namespace zdt::gen

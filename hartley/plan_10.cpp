@@ -4,7 +4,7 @@
 
 namespace zdt::gen {
 
-ZDT_HARTLEY_PLAN(10, "HartleyGoodThomasStep 2x5", 16, 42, 4) {
+ZDT_PLAN(Hartley, 10, "HartleyGoodThomasStep 2x5", 16, 42, 4) {
     Const c2 = cosC(2, 5), c1 = cosC(1, 5), s2 = sinC(2, 5), s1 = sinC(1, 5);
     literal(c2, "0.8090169943749475");
     literal(c1, "0.30901699437494745");

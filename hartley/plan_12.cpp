@@ -4,7 +4,7 @@
 
 namespace zdt::gen {
 
-ZDT_HARTLEY_PLAN(12, "HartleyGoodThomasStep 3x4", 8, 48, 2) {
+ZDT_PLAN(Hartley, 12, "HartleyGoodThomasStep 3x4", 8, 48, 2) {
     Const half = cosC(1, 3), s3 = sinC(1, 3);
     literal(half, "0.5");
     literal(s3, "0.8660254037844386");

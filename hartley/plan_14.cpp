@@ -5,7 +5,7 @@
 
 namespace zdt::gen {
 
-ZDT_HARTLEY_PLAN(14, "HartleyGoodThomasStep 2x7, then HartleyCombine", 36, 74, 6) {
+ZDT_PLAN(Hartley, 14, "HartleyGoodThomasStep 2x7, then HartleyCombine", 36, 74, 6) {
     literal(cosC(2, 7), "0.2225209339563144");
     literal(cosC(3, 7), "0.9009688679024191");
     literal(cosC(1, 7), "0.6234898018587335");

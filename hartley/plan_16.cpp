@@ -3,7 +3,7 @@
 
 namespace zdt::gen {
 
-ZDT_HARTLEY_PLAN(16, "real radix-2 decimation in frequency, then HartleyCombine", 12, 72, 3) {
+ZDT_PLAN(Hartley, 16, "real radix-2 decimation in frequency, then HartleyCombine", 12, 72, 3) {
     Const r2 = sqrtHalf(), c = cosC(1, 16), s = sinC(1, 16);
     literal(r2, "0.7071067811865476");
     literal(c, "0.9238795325112867");

@@ -5,7 +5,7 @@
 
 namespace zdt::gen {
 
-ZDT_HARTLEY_PLAN(18, "HartleyGoodThomasStep 2x9, rows by the folded 9-point Hartley transform", 36, 98, 10) {
+ZDT_PLAN(Hartley, 18, "HartleyGoodThomasStep 2x9, rows by the folded 9-point Hartley transform", 36, 98, 10) {
     Const half = cosC(1, 3), s3 = sinC(1, 3);
     literal(half, "0.5");
     literal(s3, "0.8660254037844386");

@@ -3,7 +3,7 @@
 
 namespace zdt::gen {
 
-ZDT_HARTLEY_PLAN(2, "Butterfly", 0, 2, 0) {
+ZDT_PLAN(Hartley, 2, "Butterfly", 0, 2, 0) {
     RVec x = hartleyInputs();
     setHartleyOutputs({x[0] + x[1], x[0] - x[1]});
 }

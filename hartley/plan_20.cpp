@@ -6,7 +6,7 @@
 
 namespace zdt::gen {
 
-ZDT_HARTLEY_PLAN(20, "HartleyGoodThomasStep 5x4", 32, 104, 4) {
+ZDT_PLAN(Hartley, 20, "HartleyGoodThomasStep 5x4", 32, 104, 4) {
     literal(cosC(1, 5), "0.30901699437494745");
     literal(cosC(2, 5), "0.8090169943749475");
     literal(sinC(1, 5), "0.9510565162951535");

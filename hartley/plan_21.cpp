@@ -6,7 +6,7 @@
 
 namespace zdt::gen {
 
-ZDT_HARTLEY_PLAN(21, "GoodThomasStep 7x3, 7-point sums in pair order 1, 2, 3, then HartleyCombine", 68, 132, 8) {
+ZDT_PLAN(Hartley, 21, "GoodThomasStep 7x3, 7-point sums in pair order 1, 2, 3, then HartleyCombine", 68, 132, 8) {
     literal(cosC(3, 7), "0.9009688679024191");
     literal(cosC(1, 7), "0.6234898018587335");
     literal(cosC(2, 7), "0.2225209339563144");

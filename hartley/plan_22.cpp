@@ -5,7 +5,7 @@
 
 namespace zdt::gen {
 
-ZDT_HARTLEY_PLAN(22, "GoodThomasStep 2x11, sums in pair order 1, 5, 3, 4, 2, then HartleyCombine", 100, 162, 10) {
+ZDT_PLAN(Hartley, 22, "GoodThomasStep 2x11, sums in pair order 1, 5, 3, 4, 2, then HartleyCombine", 100, 162, 10) {
     const int order[5] = {1, 5, 3, 4, 2};
     const char* cosLit[5] = {"0.41541501300188644", "0.8412535328311812", "0.9594929736144974",
                              "0.14231483827328514", "0.6548607339452851"};

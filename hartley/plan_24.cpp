@@ -7,7 +7,7 @@
 
 namespace zdt::gen {
 
-ZDT_HARTLEY_PLAN(24, "GoodThomasStep 3x8 (8 = CooleyTukeyStep 2x4), then HartleyCombine", 22, 126, 3) {
+ZDT_PLAN(Hartley, 24, "GoodThomasStep 3x8 (8 = CooleyTukeyStep 2x4), then HartleyCombine", 22, 126, 3) {
     Const half = cosC(1, 3), s3 = sinC(1, 3), r2 = sqrtHalf();
     literal(half, "0.5");
     literal(s3, "0.8660254037844386");

@@ -6,7 +6,7 @@
 
 namespace zdt::gen {
 
-ZDT_HARTLEY_PLAN(25, "CooleyTukeyStep 5x5 in Hartley form", 112, 176, 16) {
+ZDT_PLAN(Hartley, 25, "CooleyTukeyStep 5x5 in Hartley form", 112, 176, 16) {
     literal(cosC(1, 5), "0.30901699437494745");
     literal(cosC(2, 5), "0.8090169943749475");
     literal(sinC(1, 5), "0.9510565162951535");

@@ -7,7 +7,7 @@
 
 namespace zdt::gen {
 
-ZDT_HARTLEY_PLAN(27, "CooleyTukeyStep 9x3 in Hartley form, sin(pi/3) folded into the last rotations", 100, 190, 36) {
+ZDT_PLAN(Hartley, 27, "CooleyTukeyStep 9x3 in Hartley form, sin(pi/3) folded into the last rotations", 100, 190, 36) {
     Const half = cosC(1, 3), s3 = sinC(1, 3);
     literal(half, "0.5");
     literal(s3, "0.8660254037844386");

@@ -5,7 +5,7 @@
 
 namespace zdt::gen {
 
-ZDT_HARTLEY_PLAN(28, "HartleyGoodThomasStep 4x7", 72, 176, 6) {
+ZDT_PLAN(Hartley, 28, "HartleyGoodThomasStep 4x7", 72, 176, 6) {
     literal(cosC(3, 7), "0.9009688679024191");
     literal(cosC(1, 7), "0.6234898018587335");
     literal(cosC(2, 7), "0.2225209339563144");

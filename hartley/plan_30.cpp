@@ -5,7 +5,7 @@
 
 namespace zdt::gen {
 
-ZDT_HARTLEY_PLAN(30, "HartleyGoodThomasStep 15x2, 15 = HartleyGoodThomasStep 3x5", 68, 186, 6) {
+ZDT_PLAN(Hartley, 30, "HartleyGoodThomasStep 15x2, 15 = HartleyGoodThomasStep 3x5", 68, 186, 6) {
     Const half = cosC(1, 3), s3 = sinC(1, 3);
     literal(half, "0.5");
     literal(s3, "0.8660254037844386");

@@ -6,7 +6,7 @@
 
 namespace zdt::gen {
 
-ZDT_HARTLEY_PLAN(40, "HartleyGoodThomasStep 5x8", 74, 258, 5) {
+ZDT_PLAN(Hartley, 40, "HartleyGoodThomasStep 5x8", 74, 258, 5) {
     literal(cosC(2, 5), "0.8090169943749475");
     literal(cosC(1, 5), "0.30901699437494745");
     literal(sinC(1, 5), "0.9510565162951535");

@@ -6,7 +6,7 @@
 
 namespace zdt::gen {
 
-ZDT_HARTLEY_PLAN(49, "CooleyTukeyStep 7x7, then HartleyCombine", 324, 456, 30) {
+ZDT_PLAN(Hartley, 49, "CooleyTukeyStep 7x7, then HartleyCombine", 324, 456, 30) {
     literal(cosC(1, 7), "0.6234898018587335");
     literal(cosC(2, 7), "0.2225209339563144");
     literal(cosC(3, 7), "0.9009688679024191");

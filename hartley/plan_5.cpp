@@ -4,7 +4,7 @@
 
 namespace zdt::gen {
 
-ZDT_HARTLEY_PLAN(5, "DirectPrimeDFT (p = 5), then HartleyCombine", 8, 16, 4) {
+ZDT_PLAN(Hartley, 5, "DirectPrimeDFT (p = 5), then HartleyCombine", 8, 16, 4) {
     Const c1 = cosC(1, 5), c2 = cosC(2, 5), s1 = sinC(1, 5), s2 = sinC(2, 5);
     literal(c1, "0.30901699437494745");
     literal(c2, "0.8090169943749475");

@@ -10,7 +10,7 @@
 
 namespace zdt::gen {
 
-ZDT_HARTLEY_PLAN(52, "GoodThomasStep 13x4 (13 = RaderStep, 4 = CooleyTukeyStep 2x2), then HartleyCombine", 164,
+ZDT_PLAN(Hartley, 52, "GoodThomasStep 13x4 (13 = RaderStep, 4 = CooleyTukeyStep 2x2), then HartleyCombine", 164,
                  464, 16) {
     list3();
     listRader(13, 4, "0.08333333333333333", "0.3004626062886657",

@@ -76,7 +76,7 @@ RVec radix3Hartley(const RVec& v) {
 
 }  // namespace
 
-ZDT_HARTLEY_PLAN(54, "GoodThomasStep 27x2 in Hartley form, the 27-point factor radix-3 steps with folded rotations",
+ZDT_PLAN(Hartley, 54, "GoodThomasStep 27x2 in Hartley form, the 27-point factor radix-3 steps with folded rotations",
                  200, 434, 36) {
     const Const s3 = sinC(1, 3);
     literal(cosC(1, 3), "0.5");

@@ -8,7 +8,7 @@
 
 namespace zdt::gen {
 
-ZDT_HARTLEY_PLAN(56, "GoodThomasStep 8x7 in Hartley form, the class pairs packed through CooleyTukeyStep 2x4", 158,
+ZDT_PLAN(Hartley, 56, "GoodThomasStep 8x7 in Hartley form, the class pairs packed through CooleyTukeyStep 2x4", 158,
                  422, 7) {
     literal(sqrtHalf(), "0.7071067811865476");
     literal(cosC(1, 7), "0.6234898018587335");

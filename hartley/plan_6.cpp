@@ -4,7 +4,7 @@
 
 namespace zdt::gen {
 
-ZDT_HARTLEY_PLAN(6, "GoodThomasStep 3x2, then HartleyCombine", 4, 18, 2) {
+ZDT_PLAN(Hartley, 6, "GoodThomasStep 3x2, then HartleyCombine", 4, 18, 2) {
     Const half = cosC(1, 3), s3 = sinC(1, 3);
     literal(half, "0.5");
     literal(s3, "0.8660254037844386");

@@ -8,7 +8,7 @@
 
 namespace zdt::gen {
 
-ZDT_HARTLEY_PLAN(63, "GoodThomasStep 7x9 (9 = CooleyTukeyStep 3x3), then HartleyCombine", 302, 550, 14) {
+ZDT_PLAN(Hartley, 63, "GoodThomasStep 7x9 (9 = CooleyTukeyStep 3x3), then HartleyCombine", 302, 550, 14) {
     literal(cosC(2, 7), "0.2225209339563144");
     literal(cosC(3, 7), "0.9009688679024191");
     literal(cosC(1, 7), "0.6234898018587335");

@@ -7,7 +7,7 @@
 
 namespace zdt::gen {
 
-ZDT_HARTLEY_PLAN(64, "Radix-2 splits in Hartley form, odd-sample parts packed (T16 folded)", 134, 462, 15) {
+ZDT_PLAN(Hartley, 64, "Radix-2 splits in Hartley form, odd-sample parts packed (T16 folded)", 134, 462, 15) {
     literal(sqrtHalf(), "0.7071067811865476");
     literal(cosC(1, 16), "0.9238795325112867");
     literal(sinC(1, 16), "0.3826834323650898");

@@ -4,7 +4,7 @@
 
 namespace zdt::gen {
 
-ZDT_HARTLEY_PLAN(7, "DirectPrimeDFT (p = 7), sums in pair order 1, 2, 3, then HartleyCombine", 18, 30, 6) {
+ZDT_PLAN(Hartley, 7, "DirectPrimeDFT (p = 7), sums in pair order 1, 2, 3, then HartleyCombine", 18, 30, 6) {
     Const c1 = cosC(1, 7), c2 = cosC(2, 7), c3 = cosC(3, 7);
     Const s1 = sinC(1, 7), s2 = sinC(2, 7), s3 = sinC(3, 7);
     literal(c1, "0.6234898018587335");

@@ -3,7 +3,7 @@
 
 namespace zdt::gen {
 
-ZDT_HARTLEY_PLAN(8, "CooleyTukeyStep 2x4 (real radix-2 decimation in frequency), then HartleyCombine", 2, 26, 1) {
+ZDT_PLAN(Hartley, 8, "CooleyTukeyStep 2x4 (real radix-2 decimation in frequency), then HartleyCombine", 2, 26, 1) {
     Const r2 = sqrtHalf();
     literal(r2, "0.7071067811865476");
     RVec x = hartleyInputs();

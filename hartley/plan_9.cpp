@@ -4,7 +4,7 @@
 
 namespace zdt::gen {
 
-ZDT_HARTLEY_PLAN(9, "CooleyTukeyStep 3x3, then HartleyCombine", 20, 40, 6) {
+ZDT_PLAN(Hartley, 9, "CooleyTukeyStep 3x3, then HartleyCombine", 20, 40, 6) {
     Const half = cosC(1, 3), s3 = sinC(1, 3);
     Const c91 = cosC(1, 9), s91 = sinC(1, 9), c92 = cosC(2, 9), s92 = sinC(2, 9);
     literal(half, "0.5");
