@@ -13,6 +13,8 @@ namespace zdt::gen {
 inline RealTransform realCooleyTukey3x3() {
     return realCooleyTukey(3, 3, realPrime(), realPrime(), complexPrime());
 }
+// Length 12: GoodThomasStep 4 x 3, 4 = CooleyTukeyStep 2 x 2.
+inline RealTransform realForward12() { return realGoodThomas(4, 3, real4(), realPrime(), complexPrime()); }
 // Length 15: GoodThomasStep 3 x 5.
 inline RealTransform realForward15() { return realGoodThomas(3, 5, realPrime(), realPrime(), complexPrime()); }
 // Length 18: GoodThomasStep 2 x 9, 9 = CooleyTukeyStep 3 x 3.

@@ -2,15 +2,44 @@
 //
 // Real forward (real input, root r): realRader13, the constants of its inner
 // transforms listRealRader13Inner.
-// Real inverse (real output, root r): realInvRader13.
+// Real inverse (real output, root r): realInvRader13; the complex form of a
+// real inverse composition: complexRader13.
 #pragma once
 
 #include "constant_listings.h"
+#include "rader_step.h"
+#include "real_forward_lengths.h"
 #include "real_inverse_rader.h"
 #include "real_rader.h"
 #include "real_steps.h"
 
 namespace zdt::gen {
+
+// The real inverse of length 12 of a doubled half spectrum P[0..6] as the
+// 13-point steps take it: GT 4x3 from the spectrum side, the 3-point
+// transforms (root w3^-1) of the classes {0, 4, 8} and {6, 10, 2} (real; Im P[4]
+// and Im P[2] arrive multiplied by sin(pi/3)) and {3, 7, 11} (complex) first,
+// then the real-output 4-point transforms with root 3.
+inline RVec realInverse12Folded(const CVec& P) {
+    const Const h = cosC(1, 3);
+    // Im P[2], Im P[4] arrive as phi2, phi4.
+    Real Y0[3], Y2[3];
+    Y0[0] = P[0].re + P[4].re;
+    Real T0 = P[0].re - P[4].re * h;
+    Y0[1] = T0 - P[4].im;
+    Y0[2] = T0 + P[4].im;
+    Y2[0] = P[6].re + P[2].re;
+    Real T2 = P[6].re - P[2].re * h;
+    Y2[1] = T2 + P[2].im;
+    Y2[2] = T2 - P[2].im;
+    CVec Y1 = complexInvFactor(1, CVec{P[3], conj(P[5]), conj(P[1])});
+    RVec y(12);
+    for (int nb = 0; nb < 3; ++nb) {
+        RVec o = realInv4(3, Y0[nb], Y1[nb], Y2[nb]);
+        for (int na = 0; na < 4; ++na) y[mod(3 * na + 4 * nb, 12)] = o[na];
+    }
+    return y;
+}
 
 // The Rader step of 13 with root r: first transform GT 3x2 (even half) and the
 // twiddled odd-frequency transform (pairs c, c + 3, twiddles w12^c, a 3-point DFT);
@@ -40,26 +69,23 @@ inline RVec realInvRader13(int r, Real X0, const SpectrumFn& H) {
         return V;
     };
     plan.foldIm = {false, false, true, false, true, false};
-    plan.second = [h](const CVec& P) {
-        // Im P[2], Im P[4] arrive as phi2, phi4.
-        Real Y0[3], Y2[3];
-        Y0[0] = P[0].re + P[4].re;
-        Real T0 = P[0].re - P[4].re * h;
-        Y0[1] = T0 - P[4].im;
-        Y0[2] = T0 + P[4].im;
-        Y2[0] = P[6].re + P[2].re;
-        Real T2 = P[6].re - P[2].re * h;
-        Y2[1] = T2 + P[2].im;
-        Y2[2] = T2 - P[2].im;
-        CVec Y1 = complexInvFactor(1, CVec{P[3], conj(P[5]), conj(P[1])});
-        RVec y(12);
-        for (int nb = 0; nb < 3; ++nb) {
-            RVec o = realInv4(3, Y0[nb], Y1[nb], Y2[nb]);
-            for (int na = 0; na < 4; ++na) y[mod(3 * na + 4 * nb, 12)] = o[na];
-        }
-        return y;
-    };
+    plan.second = realInverse12Folded;
     return realInvRader(13, r, X0, H, plan);
+}
+
+// The 13-point Rader step in complex form with root exponent r
+// (Y[k] = sum_n y[n] w13^(r n k)), the complex factor of a real inverse
+// composition: the real and the imaginary parts through the real forward
+// length-12 arrangement (GT 4x3), the products with the imaginary parts of
+// k = 2 and 4 formed multiplied by sin(pi/3), and for each part the real
+// inverse of length 12 above; output l at g^-l.
+inline CVec complexRader13(const CVec& y, int r) {
+    RaderOptions opt;
+    opt.fold = true;
+    opt.foldIm = true;
+    return raderStep(
+        y, r, [](const RVec& v) { return realForward12()(v, 1); },
+        [](const CVec& half, const FoldInfo&) { return realInverse12Folded(half); }, opt);
 }
 
 // The inner transforms of the real forward RaderStep of 13 (g = 2, M = 12).
