@@ -6,6 +6,7 @@
 
 #include "frame_gen.h"
 #include "generator.h"
+#include "wht_blocks.h"
 
 int main(int argc, char** argv) {
     if (argc != 3 || (std::strcmp(argv[2], "win32") != 0 && std::strcmp(argv[2], "elf") != 0)) {
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(out + "/include");
     std::filesystem::create_directories(out + "/kernels");
     bool ok = zdt::gen::writeKernels(out);
+    ok = zdt::gen::writeWhtBlocks(out) && ok;
     ok = zdt::gen::writeFrame(out, std::strcmp(argv[2], "win32") == 0) && ok;
     return ok ? 0 : 1;
 }
