@@ -6,7 +6,6 @@
 #include "butterfly.h"
 #include "cooley_tukey.h"
 #include "direct_prime.h"
-#include "exact_trig.h"
 #include "good_thomas.h"
 #include "integers.h"
 #include "rader_spectrum.h"

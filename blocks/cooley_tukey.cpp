@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "exact_trig.h"
+#include "constant_signs.h"
 #include "integers.h"
 
 namespace zdt::gen {
@@ -13,9 +13,7 @@ Cplx twiddle(Cplx z, long m, long N) {
     if (2 * m == N) return -z;
     if (4 * m == N) return mulMinusI(z);
     if (4 * m == 3 * N) return mulPlusI(z);
-    Exact gamma = cosExact(m, N);
-    Exact sigma = sinExact(m, N);
-    int sg = signOf(gamma), ss = signOf(sigma);
+    int sg = cosSign(m, N), ss = sinSign(m, N);
     if ((8 * m) % N == 0 && ((8 * m) / N) % 2 == 1) {
         Const h = sqrtHalf();
         Real p = z.re * h, q = z.im * h;

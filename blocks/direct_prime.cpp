@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "exact_trig.h"
+#include "constant_signs.h"
 #include "integers.h"
 
 namespace zdt::gen {
@@ -64,18 +64,18 @@ CVec directPrime(const CVec& u, int R, Stage stage, const DirectPrimeOptions& op
         for (int jj = 0; jj < h; ++jj) {
             int j = co[jj];
             long m = mod(long(R) * e[j] * k, p);
-            Exact c = cosExact(m, p);
+            const int sign = cosSign(m, p);
             Const cc = cosC(m, p);
-            tr.push_back(scaled(a[j].re, cc, signOf(c)));
-            ti.push_back(scaled(a[j].im, cc, signOf(c)));
+            tr.push_back(scaled(a[j].re, cc, sign));
+            ti.push_back(scaled(a[j].im, cc, sign));
         }
         for (int jj = 0; jj < h; ++jj) {
             int j = so[jj];
             long m = mod(long(R) * e[j] * k, p);
-            Exact s = sinExact(m, p);
+            const int sign = sinSign(m, p);
             Const sc = sinC(m, p);
-            pr.push_back(scaled(d[j].im, sc, signOf(s)));
-            qr.push_back(scaled(d[j].re, sc, -signOf(s)));
+            pr.push_back(scaled(d[j].im, sc, sign));
+            qr.push_back(scaled(d[j].re, sc, -sign));
         }
         Cplx T{cosineSum(tr, u[0].re), cosineSum(ti, u[0].im)};
         Real P = sumFromFirstPositive(pr), Q = sumFromFirstPositive(qr);

@@ -2,7 +2,6 @@
 
 #include "constant_signs.h"
 #include "direct_prime.h"
-#include "exact_trig.h"
 #include "integers.h"
 #include "real_output_prime.h"
 #include "real_vectors.h"

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "exact_trig.h"
 #include "integers.h"
 
 namespace zdt::gen {
@@ -10,7 +9,7 @@ namespace zdt::gen {
 std::vector<ExactComplex> raderSpectrum(int p, int r) {
     const int M = p - 1;
     const long g = primitiveRoot(p), ginv = modInverse(g, p);
-    const Exact pi = piExact();
+    const Exact pi = acosq(Exact(-1));
     std::vector<ExactComplex> B(M);
     for (int k = 0; k < M; ++k) {
         Exact re = 0, im = 0;

@@ -15,6 +15,9 @@ struct ExactComplex {
 };
 // The spectrum B[k] of p for root exponent r, k = 0..M-1, in extended precision.
 std::vector<ExactComplex> raderSpectrum(int p, int r);
+// The sign (+1 or -1) of a part of the spectrum, carried by the operation that
+// consumes the product by its stored magnitude.
+inline int signOf(Exact v) { return v < 0 ? -1 : 1; }
 
 // The constants of the step (the stored form): 1/M, sqrt(p)/M, 2|Re B[k]|, 2|Im B[k]|,
 // and the folded sqrt(3)|Re B[k]|, sqrt(3)|Im B[k]|.

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "exact_trig.h"
 #include "integers.h"
 
 namespace zdt::gen {
@@ -78,6 +77,11 @@ Cplx raderDoubledProduct(Cplx z, int p, int r, int k, bool foldIm) {
 
 CVec raderStep(const CVec& y, int r, const RealForward& first, const RealOutputInverse& second,
                const RaderOptions& opt) {
+    return raderStep(y, r, first, second, second, opt);
+}
+
+CVec raderStep(const CVec& y, int r, const RealForward& first, const RealOutputInverse& secondOfRe,
+               const RealOutputInverse& secondOfIm, const RaderOptions& opt) {
     const int p = static_cast<int>(y.size());
     const int M = p - 1, L = M / 2;
     const long g = primitiveRoot(p), ginv = modInverse(g, p);
@@ -96,7 +100,7 @@ CVec raderStep(const CVec& y, int r, const RealForward& first, const RealOutputI
             pr.E[k] = conj(pr.E[k]);
             pr.F[k] = conj(pr.F[k]);
         }
-    RVec yE = second(pr.E, pr.folded), yF = second(pr.F, pr.folded);
+    RVec yE = secondOfRe(pr.E, pr.folded), yF = secondOfIm(pr.F, pr.folded);
     if (static_cast<int>(yE.size()) != M || static_cast<int>(yF.size()) != M)
         throw std::logic_error("Rader second transform of the wrong length");
     for (int l = 0; l < M; ++l) {

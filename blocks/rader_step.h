@@ -40,6 +40,11 @@ struct RaderOptions {
 // outputs.  Returns Y[0..p-1].
 CVec raderStep(const CVec& y, int r, const RealForward& first, const RealOutputInverse& second,
                const RaderOptions& opt = {});
+// The same with a second inner transform of its own for the real parts of the
+// outputs (from E) and for the imaginary parts (from F), for a plan whose two
+// second transforms associate their sums differently.
+CVec raderStep(const CVec& y, int r, const RealForward& first, const RealOutputInverse& secondOfRe,
+               const RealOutputInverse& secondOfIm, const RaderOptions& opt = {});
 
 // The pieces of the step, for plans that arrange it otherwise.
 // Products of step 4 for one half spectrum pair: from P, Q (the first

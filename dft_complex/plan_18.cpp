@@ -4,13 +4,13 @@
 // root w3^2 of (u0, u3, u6), (u1, u4, u7), (u2, u5, u8), general twiddles
 // w9^2 and w9^4 (class 1) and w9^4 and w9^8 (class 2), 3-point transforms with
 // root w3^2 across the classes.  Output map k = (9*k1 + 2*k2) mod 18.
+#include "constant_listings.h"
 #include "plan.h"
 
 namespace zdt::gen {
 
 ZDT_PLAN(Complex, 18, "GoodThomasStep 2x9 (9 = CooleyTukeyStep 3x3)", 80, 196, 8) {
-    literal(cosC(1, 3), "0.5");
-    literal(sinC(1, 3), "0.8660254037844386");
+    list3();
     literal(cosC(2, 9), "0.17364817766693036", "0.17364817766693033");
     literal(sinC(2, 9), "0.98480775301220802");
     literal(sinC(4, 9), "0.34202014332566871");

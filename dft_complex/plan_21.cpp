@@ -3,13 +3,13 @@
 // (x12, x19, x5), (x15, x1, x8), (x18, x4, x11); then 7-point transforms with
 // root w7^3 on computed values, one per k1 = 0, 1, 2.  Output map
 // k = (7*k1 + 3*k2) mod 21.
+#include "constant_listings.h"
 #include "plan.h"
 
 namespace zdt::gen {
 
 ZDT_PLAN(Complex, 21, "GoodThomasStep 3x7", 136, 264, 8) {
-    literal(cosC(1, 3), "0.5");
-    literal(sinC(1, 3), "0.8660254037844386");
+    list3();
     literal(cosC(3, 7), "0.90096886790241915");
     literal(cosC(1, 7), "0.62348980185873348");
     literal(cosC(2, 7), "0.22252093395631439");

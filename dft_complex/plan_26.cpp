@@ -20,14 +20,14 @@
 //     conj V[1]), (V[6], conj V[2], V[2]); then for l2 = 0, 1, 2 the real-output
 //     4-point transform with root -i: G = W0 + W2, H = W0 - W2, v[4 l2] = G + Re W1,
 //     v[4 l2 + 6] = G - Re W1, v[4 l2 + 3] = H + Im W1, v[4 l2 + 9] = H - Im W1.
+#include "constant_listings.h"
 #include "plan.h"
 #include "rader_13.h"
 
 namespace zdt::gen {
 
 ZDT_PLAN(Complex, 26, "GT 13x2 (13 = Rader(13) with r = 2, inner DFT 12 as in length 13)", 144, 404, 18) {
-    literal(cosC(1, 3), "0.5");                 // 1/2
-    literal(sinC(1, 3), "0.8660254037844386");  // sqrt(3)/2
+    list3();
     literal(raderInvM(13), "0.08333333333333333");  // 1/12
     literal(raderRe2(13, 2, 1), "0.28694259545128514", "0.2869425954512851");
     literal(raderIm2(13, 2, 1), "0.5279915321544382");

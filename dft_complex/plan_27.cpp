@@ -6,13 +6,13 @@
 //  - Outer twiddles w27^(n2*k1), sixteen general ones; 3, 6 and 12 share the
 //    pairs of w9^1, w9^2 and w9^4.
 //  - Stage 3: the 3-point transforms over n2 give X[k1 + 9*k2].
+#include "constant_listings.h"
 #include "plan.h"
 
 namespace zdt::gen {
 
 ZDT_PLAN(Complex, 27, "CT 9x3 (9 = CT 3x3)", 220, 380, 26) {
-    literal(cosC(1, 3), "0.5");
-    literal(sinC(1, 3), "0.8660254037844386");
+    list3();
     literal(cosC(1, 9), "0.76604444311897801", "0.76604444311897812");  // w9^1, w27^3
     literal(sinC(1, 9), "0.64278760968653936", "0.64278760968653925");
     literal(cosC(2, 9), "0.17364817766693036", "0.17364817766693033");  // w9^2, w27^6

@@ -1,13 +1,13 @@
 // Length 3: DirectPrimeDFT (p = 3).
 //   a = x1 + x2, b = x1 - x2; X0 = x0 + a; t = x0 - 0.5*a; u = sin(2pi/3)*b;
 //   X1 = (Re t + Im u, Im t - Re u); X2 = (Re t - Im u, Im t + Re u).
+#include "constant_listings.h"
 #include "plan.h"
 
 namespace zdt::gen {
 
 ZDT_PLAN(Complex, 3, "DirectPrimeDFT (p = 3)", 4, 12, 2) {
-    literal(cosC(1, 3), "0.5");
-    literal(sinC(1, 3), "0.8660254037844386");
+    list3();
     setOutputs(directPrime(inputs(), 1, Stage::First));
 }
 

@@ -7,17 +7,14 @@
 //   Stage 3: fifteen butterflies across the two parities.
 // GT 5 x 6 with 6 = GT 3 x 2 is that map: the 6-point factor gets the root
 // w6^5, and inside it the 3- and 2-point factors get w3 and w2 again.
+#include "constant_listings.h"
 #include "plan.h"
 
 namespace zdt::gen {
 
 ZDT_PLAN(Complex, 30, "GT 5x3x2 (5 = Direct(5), 3 = Direct(3), 2 = Butterfly)", 136, 372, 6) {
-    literal(cosC(1, 5), "0.30901699437494745");  // cos(2pi/5)
-    literal(cosC(2, 5), "0.8090169943749475");   // -cos(4pi/5)
-    literal(sinC(1, 5), "0.9510565162951535");   // sin(2pi/5)
-    literal(sinC(2, 5), "0.5877852522924731");   // sin(4pi/5)
-    literal(cosC(1, 3), "0.5");                  // -cos(2pi/3)
-    literal(sinC(1, 3), "0.8660254037844386");   // sin(2pi/3)
+    list5();
+    list3();
     setOutputs(goodThomas(inputs(), 5, 6, 1, Stage::First, dp(), gt(3, 2, dp(), bf())));
 }
 

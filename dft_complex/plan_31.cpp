@@ -15,6 +15,7 @@
 //     take the folded imaginary parts without a multiplication; then the
 //     real-output 5-point transforms (root w5^-1) over k1, each cosine sum from
 //     the index-0 value as written; then the butterflies over k3.
+#include "constant_listings.h"
 #include "plan.h"
 #include "real_output_prime.h"
 #include "real_vectors.h"
@@ -62,41 +63,14 @@ RVec thirtyOneSecond(const CVec& V, const FoldInfo&) {
     return y;
 }
 
-// The step itself: the products of the step with both parts unfolded, then the
-// imaginary parts at k = 5 (odd: Im E'[5] = Re(2B Q), Im F'[5] = -Re(2B P)) and
-// k = 10 (even: Im E'[10] = Im(2B P), Im F'[10] = Im(2B Q)) formed again with
-// sqrt(3)|Re B[k]| and sqrt(3)|Im B[k]|; the unfolded imaginary parts are then
-// never used.
+// The step itself, the imaginary parts at k = 5 (odd: Im E'[5] = Re(2B Q),
+// Im F'[5] = -Re(2B P)) and k = 10 (even: Im E'[10] = Im(2B P),
+// Im F'[10] = Im(2B Q)) formed with sqrt(3)|Re B[k]| and sqrt(3)|Im B[k]|.
 CVec thirtyOneStep(const CVec& y) {
-    const int p = 31, M = 30, r = 1;
-    const long g = primitiveRoot(p), ginv = modInverse(g, p);
-    RVec re(M), im(M);
-    for (int m = 0; m < M; ++m) {
-        Cplx a = y[powMod(g, m, p)];
-        re[m] = a.re;
-        im[m] = a.im;
-    }
-    CVec P = thirtyOneFirst(re), Q = thirtyOneFirst(im);
-    CVec Y(p);
-    Y[0] = {P[0].re + y[0].re, Q[0].re + y[0].im};
-    RaderProducts pr = raderProducts(P, Q, y[0], p, r);
-    auto B = raderSpectrum(p, r);
-    for (int k : {5, 10}) {
-        const int sig = B[k].re < 0 ? -1 : 1, tau = B[k].im < 0 ? -1 : 1;
-        Const c3 = raderRe3(p, r, k), d3 = raderIm3(p, r, k);
-        auto reOf = [&](Cplx X) { return sumFromFirstPositive({scaled(X.re, c3, sig), scaled(X.im, d3, -tau)}); };
-        auto imOf = [&](Cplx X) { return sumFromFirstPositive({scaled(X.re, d3, tau), scaled(X.im, c3, sig)}); };
-        if (k % 2 == 0) {
-            pr.E[k].im = imOf(P[k]);
-            pr.F[k].im = imOf(Q[k]);
-        } else {
-            pr.E[k].im = reOf(Q[k]);
-            pr.F[k].im = -reOf(P[k]);
-        }
-    }
-    RVec yE = thirtyOneSecond(pr.E, {}), yF = thirtyOneSecond(pr.F, {});
-    for (int l = 0; l < M; ++l) Y[powMod(ginv, l, p)] = {yE[l], yF[l]};
-    return Y;
+    RaderOptions opt;
+    opt.fold = true;
+    opt.foldIm = true;
+    return raderStep(y, 1, thirtyOneFirst, thirtyOneSecond, opt);
 }
 
 }  // namespace
@@ -109,8 +83,7 @@ ZDT_PLAN(Complex, 31, "Rader(31), g = 3; first inner DFT 30 = GT 5x3x2, second i
     literal(cosC(2, 5), "0.8090169943749475");                        // |cos(4pi/5)|
     literal(sinC(1, 5), "0.9510565162951535");                        // sin(2pi/5)
     literal(sinC(2, 5), "0.5877852522924731");                        // sin(4pi/5)
-    literal(cosC(1, 3), "0.5");                                       // |cos(2pi/3)|
-    literal(sinC(1, 3), "0.8660254037844386");                        // sin(pi/3)
+    list3();
     literal(raderInvM(p), "0.03333333333333333");                     // 1/30
     literal(raderRe2(p, 1, 1), "0.36903542566078668");
     literal(raderIm2(p, 1, 1), "0.039882732919645308");

@@ -16,6 +16,7 @@
 //     5-point real-output blocks with root w5^-2, each cosine sum from the
 //     index-0 value as written; outputs l2 and 5 - l2 share one cosine sum and
 //     one sine sum; result l2 of row l1 is v[(5*l1 + 2*l2) mod 10].
+#include "constant_listings.h"
 #include "plan.h"
 #include "rader_11.h"
 
@@ -24,8 +25,7 @@ namespace zdt::gen {
 ZDT_PLAN(Complex, 33, "GT 3x11 (3 = Direct(3), root w3^2; 11 = Rader(11), g = 2, root w11^3, inner DFT 10 = "
                      "GT 5x2 first, GT 2x5 second)",
                  344, 600, 16) {
-    literal(cosC(1, 3), "0.5");                                        // |cos(2pi/3)|
-    literal(sinC(1, 3), "0.8660254037844386");                         // sin(pi/3)
+    list3();
     literal(cosC(2, 5), "0.8090169943749475");                         // |cos(4pi/5)|
     literal(cosC(1, 5), "0.30901699437494745", "0.3090169943749474");   // cos(2pi/5)
     literal(sinC(2, 5), "0.5877852522924731");                         // sin(4pi/5)

@@ -5,13 +5,13 @@
 //            elements 12 apart in x, twiddles w9^4, w9^8, w9^8, w9^7 (four
 //            multiplications each), 3-point transforms across the classes.
 //   Stage 2: nine 4-point transforms with root w4 (CT 2x2), no multiplication.
+#include "constant_listings.h"
 #include "plan.h"
 
 namespace zdt::gen {
 
 ZDT_PLAN(Complex, 36, "GT 9x4 (9 = CT 3x3, root w9^4; 4 = CT 2x2)", 160, 464, 8) {
-    literal(cosC(1, 3), "0.5");                                        // -cos(2pi/3)
-    literal(sinC(1, 3), "0.8660254037844386");                         // sin(pi/3)
+    list3();
     literal(sinC(4, 9), "0.3420201433256687");                         // sin(8pi/9)
     literal(cosC(4, 9), "0.9396926207859084");                         // -cos(8pi/9)
     literal(cosC(1, 9), "0.766044443118978", "0.7660444431189781");    // cos(2pi/9)

@@ -20,6 +20,7 @@
 //       4-point transform with root -i: G = W0 + W2, H = W0 - W2,
 //       v[4 l2] = G + Re W1, v[4 l2 + 6] = G - Re W1, v[4 l2 + 3] = H + Im W1,
 //       v[4 l2 + 9] = H - Im W1.
+#include "constant_listings.h"
 #include "plan.h"
 #include "rader_13.h"
 
@@ -28,8 +29,7 @@ namespace zdt::gen {
 ZDT_PLAN(Complex, 39, "GT 3x13 (13 = Rader(13), g = 2, root w13^3; inner DFT 12 = GT 4x3 (4 = CT 2x2), "
                      "second transform GT 3x4, folded at k = 2, 4)",
                  268, 684, 18) {
-    literal(cosC(1, 3), "0.5");                     // 1/2
-    literal(sinC(1, 3), "0.8660254037844386");      // sin(pi/3)
+    list3();
     literal(raderInvM(13), "0.08333333333333333");  // 1/12
     literal(raderIm2(13, 3, 1), "0.28694259545128514", "0.2869425954512851");
     literal(raderRe2(13, 3, 1), "0.5279915321544382");

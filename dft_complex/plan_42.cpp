@@ -8,6 +8,7 @@
 //   Stage 3: twenty-one butterflies across the two parities.
 // GT 7 x 6 with 6 = GT 3 x 2 is that map: the 6-point factor gets the root
 // w6^7 = w6, and inside it the 3- and 2-point factors get w3^2 and w2.
+#include "constant_listings.h"
 #include "plan.h"
 
 namespace zdt::gen {
@@ -19,8 +20,7 @@ ZDT_PLAN(Complex, 42, "GT 7x3x2 (7 = Direct(7), root w7^6; 3 = Direct(3), root w
     literal(sinC(2, 7), "0.97492791218182362");  // sin(4pi/7)
     literal(sinC(1, 7), "0.7818314824680298");   // sin(2pi/7)
     literal(sinC(3, 7), "0.43388373911755812");  // sin(6pi/7)
-    literal(cosC(1, 3), "0.5");                  // -cos(2pi/3)
-    literal(sinC(1, 3), "0.8660254037844386");   // sin(2pi/3)
+    list3();
     setOutputs(goodThomas(inputs(), 7, 6, 1, Stage::First, dp(), gt(3, 2, dp(), bf())));
 }
 

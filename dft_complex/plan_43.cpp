@@ -25,6 +25,7 @@
 //       as (s1 W1 + s3 W3) + s2 W2 and block (1, 1) eta_3 as
 //       (s3 W1 + s2 W3) - s1 W2; in the transform of F block (1, 0) takes
 //       eta_2 as (s2 W1 - s1 W3) - s3 W2.
+#include "constant_listings.h"
 #include "plan.h"
 
 namespace zdt::gen {
@@ -138,21 +139,9 @@ RVec fortyThreeSecond(const CVec& D, bool isE) {
 }
 
 CVec fortyThree(const CVec& x) {
-    const int p = 43, M = 42;
-    const long g = 3, ginv = modInverse(g, p);
-    RVec re(M), im(M);
-    for (int m = 0; m < M; ++m) {
-        Cplx a = x[powMod(g, m, p)];
-        re[m] = a.re;
-        im[m] = a.im;
-    }
-    CVec P = fortyThreeFirst(re), Q = fortyThreeFirst(im);
-    CVec X(p);
-    X[0] = {P[0].re + x[0].re, Q[0].re + x[0].im};
-    RaderProducts pr = raderProducts(P, Q, x[0], p, 1);
-    RVec yE = fortyThreeSecond(pr.E, true), yF = fortyThreeSecond(pr.F, false);
-    for (int l = 0; l < M; ++l) X[powMod(ginv, l, p)] = {yE[l], yF[l]};
-    return X;
+    return raderStep(
+        x, 1, fortyThreeFirst, [](const CVec& E, const FoldInfo&) { return fortyThreeSecond(E, true); },
+        [](const CVec& F, const FoldInfo&) { return fortyThreeSecond(F, false); });
 }
 
 }  // namespace
@@ -166,8 +155,7 @@ ZDT_PLAN(Complex, 43, "Rader(43), g = 3; inner DFT 42 = GT 7x3x2 (7 = Direct(7),
     literal(sinC(2, 7), "0.97492791218182362");  // sin(4pi/7)
     literal(sinC(1, 7), "0.7818314824680298");   // sin(2pi/7)
     literal(sinC(3, 7), "0.43388373911755812");  // sin(6pi/7)
-    literal(cosC(1, 3), "0.5");                  // -cos(2pi/3)
-    literal(sinC(1, 3), "0.8660254037844386");   // sin(2pi/3)
+    list3();
     literal(raderInvM(43), "0.023809523809523808");  // 1/42
     literal(raderRe2(43, 1, 1), "0.30123774821825133", "0.3012377482182514");
     literal(raderIm2(43, 1, 1), "0.082228267540048236", "0.08222826754004822");

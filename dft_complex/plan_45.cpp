@@ -7,13 +7,13 @@
 //            (1,2) and (2,1), w9^2 at (2,2)); then 3-point transforms with
 //            root w3^2 on computed values.  sin(pi/3) is not folded.
 //   Stage 2: nine 5-point transforms with the root w5^4 on computed values.
+#include "constant_listings.h"
 #include "plan.h"
 
 namespace zdt::gen {
 
 ZDT_PLAN(Complex, 45, "GT 9x5 (9 = CT 3x3, root w9^5; 5 = Direct(5), root w5^4)", 344, 688, 12) {
-    literal(cosC(1, 3), "0.5");                   // -cos(2pi/3)
-    literal(sinC(1, 3), "0.8660254037844386");    // sin(2pi/3)
+    list3();
     literal(cosC(4, 9), "0.93969262078590843");   // -cos(8pi/9) = cos(pi/9)
     literal(sinC(4, 9), "0.34202014332566871");   // sin(8pi/9)
     literal(cosC(1, 9), "0.76604444311897801", "0.76604444311897812");   // cos(2pi/9)

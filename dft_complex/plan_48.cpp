@@ -8,13 +8,13 @@
 //   powers of w16^3: level 1 w16^(3j), j = 0..7 (w16^6 and w16^2 at two
 //   multiplications, the odd powers at four from cos(pi/8), sin(pi/8)),
 //   level 2 w16^(6j), level 3 1 and +i, level 4 butterflies.
+#include "constant_listings.h"
 #include "plan.h"
 
 namespace zdt::gen {
 
 ZDT_PLAN(Complex, 48, "GT 3x16 (3 = Direct(3); 16 = CT 2x8 (8 = CT 2x4 (4 = CT 2x2)), root w16^3)", 148, 636, 5) {
-    literal(cosC(1, 3), "0.5");                  // |cos(2pi/3)|
-    literal(sinC(1, 3), "0.8660254037844386");   // sin(2pi/3)
+    list3();
     literal(cosC(3, 16), "0.3826834323650898");  // sin(pi/8) = cos(3pi/8)
     literal(sinC(3, 16), "0.9238795325112867");  // cos(pi/8) = sin(3pi/8)
     literal(sqrtHalf(), "0.7071067811865476");

@@ -8,18 +8,14 @@
 //   Re u3 = (s3 d1 - s1 d2) + s2 d3.  Every sum is associated as listed in
 //   h_helpers.h, independently of the sign its operands are held with.
 // The single-precision kernel holds its own copies of fourteen constants.
+#include "constant_listings.h"
 #include "plan.h"
 #include "seven_point.h"
 
 namespace zdt::gen {
 
 ZDT_PLAN(Complex, 49, "CT 7x7 (7 = Direct(7))", 648, 912, 40) {
-    literal(cosC(1, 7), "0.6234898018587335");
-    literal(cosC(2, 7), "0.2225209339563144");
-    literal(cosC(3, 7), "0.9009688679024191");
-    literal(sinC(1, 7), "0.7818314824680298");
-    literal(sinC(2, 7), "0.9749279121818236");
-    literal(sinC(3, 7), "0.4338837391175581");
+    list7();
     literal(cosC(1, 49), "0.9917900138232462", "0.9917900138232458");
     literal(sinC(1, 49), "0.12787716168450602", "0.12787716168450625");
     literal(cosC(6, 49), "0.7183493500977276");

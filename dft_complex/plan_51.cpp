@@ -9,6 +9,7 @@
 //   products by the spectrum of w17^3 (E[8] = -(sqrt17/16) P[8],
 //   F[8] = -(sqrt17/16) Q[8]); second inner transforms the real-output
 //   arrangement of length 16; result l is V[6^l mod 17].
+#include "constant_listings.h"
 #include "plan.h"
 #include "rader_17.h"
 
@@ -17,8 +18,7 @@ namespace zdt::gen {
 ZDT_PLAN(Complex, 51, "GT 3x17 (3 = Direct(3), root w3^2; 17 = Rader(17), g = 3, root w17^3, inner DFT 16 = "
                      "real radix-2 DIF 2x8, second transform its real-output form)",
                  392, 996, 21) {
-    literal(cosC(1, 3), "0.5");
-    literal(sinC(1, 3), "0.8660254037844386");
+    list3();
     literal(sqrtHalf(), "0.7071067811865476");
     literal(cosC(1, 16), "0.9238795325112867");
     literal(sinC(1, 16), "0.3826834323650898");

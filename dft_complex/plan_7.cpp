@@ -5,17 +5,13 @@
 //   Im B3 = (s3*Im b1 - s1*Im b2) + s2*Im b3, Re B3 = (s3*Re b1 + s2*Re b3) - s1*Re b2.
 // Every sum follows from the association rules of the direct transform
 // (first positive term first), with b_j = x_j - x_(7-j).
+#include "constant_listings.h"
 #include "plan.h"
 
 namespace zdt::gen {
 
 ZDT_PLAN(Complex, 7, "DirectPrimeDFT (p = 7)", 36, 60, 6) {
-    literal(cosC(1, 7), "0.6234898018587335");
-    literal(cosC(2, 7), "0.2225209339563144");
-    literal(cosC(3, 7), "0.9009688679024191");
-    literal(sinC(1, 7), "0.7818314824680298");
-    literal(sinC(2, 7), "0.9749279121818236");
-    literal(sinC(3, 7), "0.4338837391175581");
+    list7();
     setOutputs(directPrime(inputs(), 1, Stage::First));
 }
 

@@ -2,13 +2,13 @@
 // (x1, x4, x7), (x2, x5, x8); twiddles w9, w9^2 (class 1) and w9^2, w9^4
 // (class 2), four multiplications each; then the 3-point transforms over the
 // classes give X[k1], X[k1 + 3], X[k1 + 6].
+#include "constant_listings.h"
 #include "plan.h"
 
 namespace zdt::gen {
 
 ZDT_PLAN(Complex, 9, "CooleyTukeyStep 3x3", 40, 80, 8) {
-    literal(cosC(1, 3), "0.5");
-    literal(sinC(1, 3), "0.8660254037844386");
+    list3();
     literal(cosC(1, 9), "0.766044443118978");
     literal(sinC(1, 9), "0.6427876096865394");
     literal(cosC(2, 9), "0.17364817766693036");
