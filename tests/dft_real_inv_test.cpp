@@ -486,7 +486,8 @@ struct PeriodCase {
 };
 
 TEST(RealInverse, PeriodsOfSubSpectra) {
-    const PeriodCase cases[] = {{62, 2, 2, true, 31, +1}, {64, 4, 2, false, 16, -1}, {60, 4, 4, true, 15, +1}};
+    const PeriodCase cases[] = {{62, 2, 2, true, 31, +1}, {64, 4, 2, false, 16, -1}, {60, 4, 4, true, 15, +1},
+                                {58, 2, 2, true, 29, +1}};
     const auto built = builtLengths();
     for (const auto& c : cases) {
         if (std::find(built.begin(), built.end(), c.n) == built.end()) continue;
