@@ -9,7 +9,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_INV_PLAN(57, "GoodThomasStep 3x19, 19 = RaderStep (g = 2), inner DFT 18 = 9 (CT 3x3) and odd half, second transform GT 2x9 folded",
+ZDT_PLAN(RealInv, 57, "GoodThomasStep 3x19, 19 = RaderStep (g = 2), inner DFT 18 = 9 (CT 3x3) and odd half, second transform GT 2x9 folded",
                   368, 604, 31, 55) {
     const Const t = sinC(1, 3);
     literal(cosC(1, 3), "0.5");

@@ -9,7 +9,7 @@
 
 namespace zdt::gen {
 
-ZDT_REAL_INV_PLAN(58, "GoodThomasStep 2x29, 29 = RaderStep (g = 2), inner DFT 14 = GT 2x7 and split odd half, second transform GT 4x7",
+ZDT_PLAN(RealInv, 58, "GoodThomasStep 2x29, 29 = RaderStep (g = 2), inner DFT 14 = GT 2x7 and split odd half, second transform GT 4x7",
                   420, 670, 34, 56) {
     literal(cosC(1, 7), "0.62348980185873348");
     literal(cosC(2, 7), "0.22252093395631439");
