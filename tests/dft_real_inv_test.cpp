@@ -170,8 +170,7 @@ TEST(RealInverse, LayoutsGiveTheSameBits) {
             auto ccs = call(inverseName(CCS, n, false), layoutArray(CCS, n, re, im), n, flag);
             auto pack = call(inverseName(Pack, n, false), layoutArray(Pack, n, re, im), n, flag);
             auto perm = call(inverseName(Perm, n, false), layoutArray(Perm, n, re, im), n, flag);
-            const bool packPerm = zdt::test::bitsEqual(pack, perm), ccsPerm = zdt::test::bitsEqual(ccs, perm),
-                       ccsPack = zdt::test::bitsEqual(ccs, pack);
+            const bool packPerm = zdt::test::bitsEqual(pack, perm), ccsPerm = zdt::test::bitsEqual(ccs, perm);
             if (n == 7) {
                 // The CCS kernel accumulates in its own order; Pack and Perm agree.
                 EXPECT_TRUE(packPerm) << n << " flag " << flag;
@@ -185,17 +184,15 @@ TEST(RealInverse, LayoutsGiveTheSameBits) {
                 // length-7 kernel; Pack and Perm are one computation.
                 EXPECT_TRUE(packPerm) << n << " flag " << flag;
                 EXPECT_LT(zdt::test::maxRelativeError(ccs, perm), 1e-15L);
-            } else if (n == 50) {
-                // The Pack kernel forms two sums of the odd half's class 0 in
-                // its own order; they reach only the outputs n not divisible by 5.
+            } else if (n == 40 || n == 50) {
+                // The Pack kernel forms two sums of one real 5-point class (40:
+                // class 4, 50: the odd half's class 0) in its own order; they
+                // reach only the outputs n not divisible by 5.
                 EXPECT_TRUE(ccsPerm) << n << " flag " << flag;
                 for (int j = 0; j < n; j += 5)
                     EXPECT_TRUE(zdt::test::bitsEqual(std::vector<double>{pack[j]}, std::vector<double>{perm[j]}))
                         << n << " x[" << j << "] flag " << flag;
                 EXPECT_LT(zdt::test::maxRelativeError(pack, perm), 1e-15L);
-            } else if (n == 40) {
-                // One layout of its own: the other two agree.
-                EXPECT_TRUE(packPerm || ccsPerm || ccsPack) << n << " flag " << flag;
             } else {
                 EXPECT_TRUE(packPerm) << n << " Pack/Perm flag " << flag;
                 EXPECT_TRUE(ccsPerm) << n << " CCS/Perm flag " << flag;
