@@ -1,85 +1,9 @@
 // Length 29: RaderStep, p = 29, g = 2, r = 1 (M = 28, L = 14).
-//   a[m] = x[2^m mod 29]; result l of the second inner transform is X[2^-l mod 29].
-//   First inner transform (real input), GT 4x7: rows m2 = 0..6 of
-//     t[m1] = u[(7 m1 + 4 m2) mod 28] through the 4-point transform with root
-//     w4^3 = +i (h0 = t0 + t2, h1 = t0 - t2, h2 = t1 + t3, h3 = t1 - t3;
-//     T[0] = h0 + h2, T[2] = h0 - h2, T[1] = h1 + i h3), then the 7-point
-//     DirectPrimeDFT with root w7^4 on computed values of the columns
-//     k1 = 0, 2 (real) and k1 = 1 (complex), every cosine sum from T_0;
-//     U[(7 k1 + 4 k2) mod 28] = S_k1[k2] (conjugated above 14).
-//   Products by the spectrum of 29 (E[14] = (sqrt29/28) P[14], F[14] = (sqrt29/28) Q[14]).
-//   Second inner transform (real output), GT 4x7, the 4-point step first:
-//     classes k2 = 0..3 of z[k1] = V[(7 k1 + 4 k2) mod 28] through the 4-point
-//     transform with root -i (class 0 from V[0], V[14] and the doubled parts
-//     of V[7]), then for l1 = 0..3 the real-output 7-point block with root
-//     e^(+2 pi i 4/7); its result l2 is v[(7 l1 + 4 l2) mod 28].
-// Every sum of more than two terms is associated from the left in its term
-// order, from the first term that enters with a plus sign.
+// The arrangement of the step: rader_29.h.
 #include "plan.h"
-#include "real_output_prime.h"
+#include "rader_29.h"
 
 namespace zdt::gen {
-
-namespace {
-
-CVec twentyNineFirst(const RVec& u) {
-    CVec T[7];  // T[m2][k1], k1 = 0, 1, 2
-    for (int m2 = 0; m2 < 7; ++m2) {
-        Real t[4];
-        for (int m1 = 0; m1 < 4; ++m1) t[m1] = u[(7 * m1 + 4 * m2) % 28];
-        Real h0 = t[0] + t[2], h1 = t[0] - t[2], h2 = t[1] + t[3], h3 = t[1] - t[3];
-        T[m2] = {realC(h0 + h2), Cplx{h1, h3}, realC(h0 - h2)};
-    }
-    CVec S[3];
-    for (int k1 = 0; k1 < 3; ++k1) {
-        CVec col(7);
-        for (int m2 = 0; m2 < 7; ++m2) col[m2] = T[m2][k1];
-        S[k1] = directPrime(col, 4, Stage::Later);
-    }
-    CVec U(15);
-    for (int k1 = 0; k1 < 3; ++k1)
-        for (int k2 = 0; k2 < 7; ++k2) {
-            int k = (7 * k1 + 4 * k2) % 28;
-            if (k <= 14)
-                U[k] = S[k1][k2];
-            else if (k1 == 1)
-                U[28 - k] = conj(S[k1][k2]);
-            else if (k1 == 2 && k2 <= 3)
-                U[28 - k] = conj(S[k1][k2]);
-        }
-    return U;
-}
-
-RVec twentyNineSecond(const CVec& V, const FoldInfo&) {
-    // Entry k of the half spectrum as a doubled value, conjugated above 14.
-    auto at = [&](int k) { return k <= 14 ? V[k] : conj(V[28 - k]); };
-    CVec Tl[4];  // Tl[l1][k2], k2 = 0..3
-    for (int l1 = 0; l1 < 4; ++l1) Tl[l1].assign(4, Cplx{});
-    {
-        Real h0 = V[0].re + V[14].re, h1 = V[0].re - V[14].re;
-        Tl[0][0] = realC(h0 + V[7].re);
-        Tl[2][0] = realC(h0 - V[7].re);
-        Tl[1][0] = realC(h1 + V[7].im);
-        Tl[3][0] = realC(h1 - V[7].im);
-    }
-    for (int k2 = 1; k2 < 4; ++k2) {
-        Cplx z[4];
-        for (int k1 = 0; k1 < 4; ++k1) z[k1] = at((7 * k1 + 4 * k2) % 28);
-        Cplx h0 = z[0] + z[2], h1 = z[0] - z[2], h2 = z[1] + z[3], h3 = z[1] - z[3];
-        Tl[0][k2] = h0 + h2;
-        Tl[2][k2] = h0 - h2;
-        Tl[1][k2] = h1 + mulMinusI(h3);  // h1 - i h3
-        Tl[3][k2] = h1 + mulPlusI(h3);   // h1 + i h3
-    }
-    RVec v(28);
-    for (int l1 = 0; l1 < 4; ++l1) {
-        RVec y = realOutputPrime(Tl[l1][0].re, Tl[l1], 7, 4, Assoc::FromFirstPositive, Assoc::FromFirstPositive);
-        for (int l2 = 0; l2 < 7; ++l2) v[(7 * l1 + 4 * l2) % 28] = y[l2];
-    }
-    return v;
-}
-
-}  // namespace
 
 ZDT_PLAN(Complex, 29, "Rader(29), g = 2; first inner DFT 28 = GT 4x7 (4 = CT 2x2, root w4^3; 7 = Direct(7), root w7^4); "
                      "second inner DFT 28 = GT 4x7 (4 = CT 2x2, root w4^1; 7 = Direct(7), root w7^3)",
@@ -118,7 +42,7 @@ ZDT_PLAN(Complex, 29, "Rader(29), g = 2; first inner DFT 28 = GT 4x7 (4 = CT 2x2
     literal(raderRe2(29, 1, 13), "0.099937303109461403", "0.099937303109461362");
     literal(raderIm2(29, 1, 13), "0.37144544568573862", "0.37144544568573856");
     literal(raderSqrtP(29), "0.19232731454051799");  // sqrt(29)/28
-    setOutputs(raderStep(inputs(), 1, twentyNineFirst, twentyNineSecond));
+    setOutputs(raderTwentyNine(inputs(), 1));
 }
 
 }  // namespace zdt::gen

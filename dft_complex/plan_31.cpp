@@ -1,79 +1,10 @@
 // Length 31: RaderStep, p = 31, g = 3, r = 1 (M = 30, L = 15).
-//   a[m] = x[3^m mod 31]; result l of the second inner transform is X[21^l mod 31].
-//   First inner transform (real input), GT 5x3x2 on m = (6 m1 + 10 m2 + 15 m3) mod 30,
-//     every factor with its unrotated root: six 5-point DirectPrimeDFTs over m1
-//     on the reordered source parts (a first stage: the cosine sums whose first
-//     pair enters with a plus sign add the centre last), the 3-point transforms
-//     over m2 on computed values, the butterflies over m3; only the half
-//     spectrum U[0..15] is kept (the conjugate values cost nothing).
-//   Products by the spectrum of 31 (E[15] = (sqrt31/30) Q[15], F[15] = -(sqrt31/30) P[15]);
-//     at k = 5 and 10 the imaginary parts are formed already multiplied by
-//     sin(pi/3), with the folded sqrt(3)|Re B[k]| and sqrt(3)|Im B[k]|.
-//   Second inner transform (real output), the same maps from the spectrum side,
-//     3-point transforms (root w3^-1) over k2 first, for k1 = 0, 1, 2 and
-//     k3 = 0, 1: the two real groups of k1 = 0 from E[0], V[10] and E[15], V[5]
-//     take the folded imaginary parts without a multiplication; then the
-//     real-output 5-point transforms (root w5^-1) over k1, each cosine sum from
-//     the index-0 value as written; then the butterflies over k3.
+// The arrangement of the step: rader_31.h.
 #include "constant_listings.h"
 #include "plan.h"
-#include "real_output_prime.h"
-#include "real_vectors.h"
+#include "rader_31.h"
 
 namespace zdt::gen {
-
-namespace {
-
-CVec thirtyOneFirst(const RVec& u) {
-    CVec X = goodThomas(asComplex(u), 5, 6, 1, Stage::First, dp(), gt(3, 2, dp(), bf()));
-    return CVec(X.begin(), X.begin() + 16);  // U[0..15]
-}
-
-// The 30 reals y[l] = V[0] + (-1)^l V[15] + sum_k Re(V'[k] w30^(-l k)) from V[0],
-// V[15] and the doubled parts of V[1..14] (Im V[5], Im V[10] folded).
-RVec thirtyOneSecond(const CVec& V, const FoldInfo&) {
-    const Const half = cosC(1, 3);
-    // Entry k of the spectrum, conjugated above 15.
-    auto at = [&](int k) { return k <= 15 ? V[k] : conj(V[30 - k]); };
-    CVec G[3][2];  // G[k1][k3][l2]
-    // k1 = 0: real groups.
-    {
-        Real t = V[0].re - V[10].re * half;
-        G[0][0] = {realC(V[0].re + V[10].re), realC(t - V[10].im), realC(t + V[10].im)};
-        Real t5 = V[15].re - V[5].re * half;
-        G[0][1] = {realC(V[15].re + V[5].re), realC(t5 + V[5].im), realC(t5 - V[5].im)};
-    }
-    for (int k1 = 1; k1 < 3; ++k1)
-        for (int k3 = 0; k3 < 2; ++k3) {
-            CVec h(3);
-            for (int k2 = 0; k2 < 3; ++k2) h[k2] = at((6 * k1 + 10 * k2 + 15 * k3) % 30);
-            G[k1][k3] = directPrime(h, 2, Stage::Later);  // root w3^2 = w3^-1
-        }
-    RVec y(30);
-    for (int l2 = 0; l2 < 3; ++l2) {
-        RVec H[2];
-        for (int k3 = 0; k3 < 2; ++k3)
-            H[k3] = realOutputPrime(G[0][k3][l2].re, {Cplx{}, G[1][k3][l2], G[2][k3][l2]}, 5, 1,
-                                        Assoc::AsWritten);
-        for (int l1 = 0; l1 < 5; ++l1) {
-            y[(6 * l1 + 10 * l2) % 30] = H[0][l1] + H[1][l1];
-            y[(6 * l1 + 10 * l2 + 15) % 30] = H[0][l1] - H[1][l1];
-        }
-    }
-    return y;
-}
-
-// The step itself, the imaginary parts at k = 5 (odd: Im E'[5] = Re(2B Q),
-// Im F'[5] = -Re(2B P)) and k = 10 (even: Im E'[10] = Im(2B P),
-// Im F'[10] = Im(2B Q)) formed with sqrt(3)|Re B[k]| and sqrt(3)|Im B[k]|.
-CVec thirtyOneStep(const CVec& y) {
-    RaderOptions opt;
-    opt.fold = true;
-    opt.foldIm = true;
-    return raderStep(y, 1, thirtyOneFirst, thirtyOneSecond, opt);
-}
-
-}  // namespace
 
 ZDT_PLAN(Complex, 31, "Rader(31), g = 3; first inner DFT 30 = GT 5x3x2, second inner DFT 30 = GT 3x5x2, "
                      "folded at k = 5, 10",
@@ -118,7 +49,7 @@ ZDT_PLAN(Complex, 31, "Rader(31), g = 3; first inner DFT 30 = GT 5x3x2, second i
     literal(raderRe3(p, 1, 10), "0.2959386939894704");
     literal(raderRe3(p, 1, 5), "0.23110095991255428");
     literal(raderIm3(p, 1, 5), "0.2234405506187928");
-    setOutputs(thirtyOneStep(inputs()));
+    setOutputs(raderThirtyOne(inputs(), 1));
 }
 
 }  // namespace zdt::gen

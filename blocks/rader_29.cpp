@@ -1,0 +1,73 @@
+#include "rader_29.h"
+
+#include "blocks.h"
+#include "real_output_prime.h"
+
+namespace zdt::gen {
+
+namespace {
+
+CVec twentyNineFirst(const RVec& u) {
+    CVec T[7];  // T[m2][k1], k1 = 0, 1, 2
+    for (int m2 = 0; m2 < 7; ++m2) {
+        Real t[4];
+        for (int m1 = 0; m1 < 4; ++m1) t[m1] = u[(7 * m1 + 4 * m2) % 28];
+        Real h0 = t[0] + t[2], h1 = t[0] - t[2], h2 = t[1] + t[3], h3 = t[1] - t[3];
+        T[m2] = {realC(h0 + h2), Cplx{h1, h3}, realC(h0 - h2)};
+    }
+    CVec S[3];
+    for (int k1 = 0; k1 < 3; ++k1) {
+        CVec col(7);
+        for (int m2 = 0; m2 < 7; ++m2) col[m2] = T[m2][k1];
+        S[k1] = directPrime(col, 4, Stage::Later);
+    }
+    CVec U(15);
+    for (int k1 = 0; k1 < 3; ++k1)
+        for (int k2 = 0; k2 < 7; ++k2) {
+            int k = (7 * k1 + 4 * k2) % 28;
+            if (k <= 14)
+                U[k] = S[k1][k2];
+            else if (k1 == 1)
+                U[28 - k] = conj(S[k1][k2]);
+            else if (k1 == 2 && k2 <= 3)
+                U[28 - k] = conj(S[k1][k2]);
+        }
+    return U;
+}
+
+RVec twentyNineSecond(const CVec& V, const FoldInfo&) {
+    // Entry k of the half spectrum as a doubled value, conjugated above 14.
+    auto at = [&](int k) { return k <= 14 ? V[k] : conj(V[28 - k]); };
+    CVec Tl[4];  // Tl[l1][k2], k2 = 0..3
+    for (int l1 = 0; l1 < 4; ++l1) Tl[l1].assign(4, Cplx{});
+    {
+        Real h0 = V[0].re + V[14].re, h1 = V[0].re - V[14].re;
+        Tl[0][0] = realC(h0 + V[7].re);
+        Tl[2][0] = realC(h0 - V[7].re);
+        Tl[1][0] = realC(h1 + V[7].im);
+        Tl[3][0] = realC(h1 - V[7].im);
+    }
+    for (int k2 = 1; k2 < 4; ++k2) {
+        Cplx z[4];
+        for (int k1 = 0; k1 < 4; ++k1) z[k1] = at((7 * k1 + 4 * k2) % 28);
+        Cplx h0 = z[0] + z[2], h1 = z[0] - z[2], h2 = z[1] + z[3], h3 = z[1] - z[3];
+        Tl[0][k2] = h0 + h2;
+        Tl[2][k2] = h0 - h2;
+        Tl[1][k2] = h1 + mulMinusI(h3);  // h1 - i h3
+        Tl[3][k2] = h1 + mulPlusI(h3);   // h1 + i h3
+    }
+    RVec v(28);
+    for (int l1 = 0; l1 < 4; ++l1) {
+        RVec y = realOutputPrime(Tl[l1][0].re, Tl[l1], 7, 4, Assoc::FromFirstPositive, Assoc::FromFirstPositive);
+        for (int l2 = 0; l2 < 7; ++l2) v[(7 * l1 + 4 * l2) % 28] = y[l2];
+    }
+    return v;
+}
+
+}  // namespace
+
+CVec raderTwentyNine(const CVec& z, int r) {
+    return raderStep(z, r, twentyNineFirst, twentyNineSecond);
+}
+
+}  // namespace zdt::gen

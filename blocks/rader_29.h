@@ -1,0 +1,28 @@
+// The 29-point Rader arrangement with the root w29^r as a parameter
+// (written out for r = 1):
+// RaderStep, p = 29, g = 2, r = 1 (M = 28, L = 14).
+//   a[m] = x[2^m mod 29]; result l of the second inner transform is X[2^-l mod 29].
+//   First inner transform (real input), GT 4x7: rows m2 = 0..6 of
+//     t[m1] = u[(7 m1 + 4 m2) mod 28] through the 4-point transform with root
+//     w4^3 = +i (h0 = t0 + t2, h1 = t0 - t2, h2 = t1 + t3, h3 = t1 - t3;
+//     T[0] = h0 + h2, T[2] = h0 - h2, T[1] = h1 + i h3), then the 7-point
+//     DirectPrimeDFT with root w7^4 on computed values of the columns
+//     k1 = 0, 2 (real) and k1 = 1 (complex), every cosine sum from T_0;
+//     U[(7 k1 + 4 k2) mod 28] = S_k1[k2] (conjugated above 14).
+//   Products by the spectrum of 29 (E[14] = (sqrt29/28) P[14], F[14] = (sqrt29/28) Q[14]).
+//   Second inner transform (real output), GT 4x7, the 4-point step first:
+//     classes k2 = 0..3 of z[k1] = V[(7 k1 + 4 k2) mod 28] through the 4-point
+//     transform with root -i (class 0 from V[0], V[14] and the doubled parts
+//     of V[7]), then for l1 = 0..3 the real-output 7-point block with root
+//     e^(+2 pi i 4/7); its result l2 is v[(7 l1 + 4 l2) mod 28].
+// Every sum of more than two terms is associated from the left in its term
+// order, from the first term that enters with a plus sign.
+#pragma once
+
+#include "graph.h"
+
+namespace zdt::gen {
+
+CVec raderTwentyNine(const CVec& z, int r);
+
+}  // namespace zdt::gen
