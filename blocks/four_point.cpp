@@ -10,4 +10,9 @@ CVec fourPoint(Cplx x0, Cplx x1, Cplx x2, Cplx x3, int R) {
     return {p + r, q + id, p - r, q - id};
 }
 
+CVec fourPointRealInput(Real t0, Real t1, Real t2, Real t3, int R) {
+    Real h0 = t0 + t2, h1 = t0 - t2, h2 = t1 + t3, h3 = t1 - t3;
+    return {realC(h0 + h2), Cplx{h1, mod(R, 4) == 1 ? -h3 : h3}, realC(h0 - h2)};
+}
+
 }  // namespace zdt::gen

@@ -9,4 +9,9 @@ namespace zdt::gen {
 
 CVec fourPoint(Cplx x0, Cplx x1, Cplx x2, Cplx x3, int R);
 
+// The same on real inputs, the half spectrum y0, y1, y2 (y3 = conj y1):
+// h0, h1 = t0 +- t2, h2, h3 = t1 +- t3; y0, y2 = h0 +- h2, y1 = h1 - i h3 for
+// R = 1, h1 + i h3 for R = 3.
+CVec fourPointRealInput(Real t0, Real t1, Real t2, Real t3, int R);
+
 }  // namespace zdt::gen

@@ -18,10 +18,8 @@ CVec twelveRealForward(const RVec& u) {
     const Const half = cosC(1, 3), s3 = sinC(1, 3);
     CVec T[3];  // T[m2][k1], k1 = 0, 1, 2
     for (int m2 = 0; m2 < 3; ++m2) {
-        Real t[4];
-        for (int m1 = 0; m1 < 4; ++m1) t[m1] = u[(3 * m1 + 4 * m2) % 12];
-        Real h0 = t[0] + t[2], h1 = t[0] - t[2], h2 = t[1] + t[3], h3 = t[1] - t[3];
-        T[m2] = {realC(h0 + h2), Cplx{h1, h3}, realC(h0 - h2)};
+        auto t = [&](int m1) { return u[(3 * m1 + 4 * m2) % 12]; };
+        T[m2] = fourPointRealInput(t(0), t(1), t(2), t(3), 3);
     }
     CVec D(7);
     for (int k1 = 0; k1 < 3; ++k1) {

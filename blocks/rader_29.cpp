@@ -1,6 +1,7 @@
 #include "rader_29.h"
 
 #include "blocks.h"
+#include "four_point.h"
 #include "real_output_prime.h"
 
 namespace zdt::gen {
@@ -10,10 +11,8 @@ namespace {
 CVec twentyNineFirst(const RVec& u) {
     CVec T[7];  // T[m2][k1], k1 = 0, 1, 2
     for (int m2 = 0; m2 < 7; ++m2) {
-        Real t[4];
-        for (int m1 = 0; m1 < 4; ++m1) t[m1] = u[(7 * m1 + 4 * m2) % 28];
-        Real h0 = t[0] + t[2], h1 = t[0] - t[2], h2 = t[1] + t[3], h3 = t[1] - t[3];
-        T[m2] = {realC(h0 + h2), Cplx{h1, h3}, realC(h0 - h2)};
+        auto t = [&](int m1) { return u[(7 * m1 + 4 * m2) % 28]; };
+        T[m2] = fourPointRealInput(t(0), t(1), t(2), t(3), 3);
     }
     CVec S[3];
     for (int k1 = 0; k1 < 3; ++k1) {
@@ -50,11 +49,8 @@ RVec twentyNineSecond(const CVec& V, const FoldInfo&) {
     for (int k2 = 1; k2 < 4; ++k2) {
         Cplx z[4];
         for (int k1 = 0; k1 < 4; ++k1) z[k1] = at((7 * k1 + 4 * k2) % 28);
-        Cplx h0 = z[0] + z[2], h1 = z[0] - z[2], h2 = z[1] + z[3], h3 = z[1] - z[3];
-        Tl[0][k2] = h0 + h2;
-        Tl[2][k2] = h0 - h2;
-        Tl[1][k2] = h1 + mulMinusI(h3);  // h1 - i h3
-        Tl[3][k2] = h1 + mulPlusI(h3);   // h1 + i h3
+        CVec T = fourPoint(z[0], z[1], z[2], z[3], 1);
+        for (int l1 = 0; l1 < 4; ++l1) Tl[l1][k2] = T[l1];
     }
     RVec v(28);
     for (int l1 = 0; l1 < 4; ++l1) {
