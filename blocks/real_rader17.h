@@ -128,4 +128,10 @@ inline void listRealRader17Inner() {
     literal(sinC(1, 16), "0.3826834323650898");
 }
 
+// omega(m) of a Rader step of 17 whose values all arrive doubled (a factor of
+// a longer length): sqrt(1/2) times the imaginary part v[m] of H(3^m mod 17).
+inline std::function<Real(int)> realInvRader17DoubledOmega(const SpectrumFn& H) {
+    return [H](int m) { return H(static_cast<int>(powMod(3, m, 17))).im * sqrtHalf(); };
+}
+
 }  // namespace zdt::gen
