@@ -2,7 +2,8 @@
 //
 // Real inverse in the arrangement with second transform GT 2x5:
 // realInvRader11Gt2x5.
-// Real inverse (real output, root r): realInvRader11.
+// Real inverse (real output, root r): realInvRader11, and realInvRader11WithSums
+// with the association of its last 5-point sums as an option.
 #pragma once
 
 #include "real_inverse_rader.h"
@@ -11,9 +12,16 @@
 
 namespace zdt::gen {
 
+// The association of the real-output 5-point sums of the second transform:
+// the pair terms first and the centre value last (y0 = (a1 + a2) + v0,
+// (c1 a1 - c2 a2) + v0, c1 a2 + (v0 - c2 a1)), or the centre value first and
+// the terms in pair order ((v0 + a1) + a2, (v0 + c1 a1) - c2 a2, ...).
+enum class FivePointSums { PairsFirst, CentreFirst };
+
 // The Rader step of 11 with root r: first transform two real-input 5-point DFTs
-// (of u and of the alternated v), second transform the GT 5x2 real inverse of length 10.
-inline RVec realInvRader11(int r, Real X0, const SpectrumFn& H) {
+// (of u and of the alternated v), second transform the GT 5x2 real inverse of
+// length 10 with the 5-point sums in the association `sums`.
+inline RVec realInvRader11WithSums(int r, Real X0, const SpectrumFn& H, FivePointSums sums) {
     RealInvRaderTransforms plan;
     plan.evenPart = [](const RVec& u) { return realInput5(u); };
     plan.oddPart = [](const RVec& v) {
@@ -24,11 +32,19 @@ inline RVec realInvRader11(int r, Real X0, const SpectrumFn& H) {
         V[1] = conj(W[2]);
         return V;
     };
-    plan.second = [](const CVec& P) {
+    plan.second = [sums](const CVec& P) {
         SpectrumFn h = [&P](int k) { return k <= 5 ? P[k] : conj(P[10 - k]); };
-        return realInvGoodThomas(5, 2, false, {}, {}, h);
+        StageTransforms out;
+        if (sums == FivePointSums::CentreFirst)
+            out.realOut = [](int p, int rr, const CVec& hv) { return directRealOut(p, rr, hv[0].re, hv); };
+        return realInvGoodThomas(5, 2, false, {}, out, h);
     };
     return realInvRader(11, r, X0, H, plan);
+}
+// The same with the pair terms first (the length-11 kernels and the factors
+// of 22 and 33).
+inline RVec realInvRader11(int r, Real X0, const SpectrumFn& H) {
+    return realInvRader11WithSums(r, X0, H, FivePointSums::PairsFirst);
 }
 
 // The real inverse RaderStep of 11 with root w11^-1 (the spectrum for r = 10),

@@ -1,0 +1,40 @@
+// Length 55: GoodThomasStep 5x11, the 5-point transforms first on the spectrum
+// rows k1 = 0..5 (H[5 k1], H[5 k1 + 11], .., H[5 k1 + 44]): row 0 by the direct
+// real inverse of length 5, rows 1..5 by complex inverse 5-point transforms;
+// rows 6..10 are their conjugates.  Then for each n2 the Rader step of 11 with
+// the root rotated by 5 (the spectrum of 11 for the root w11^-5), its second
+// transform's real-output 5-point sums taken from the centre value; writing
+// x[(5 n1 + 11 n2) mod 55].
+#include "real_inv.h"
+#include "real_inverse_good_thomas.h"
+#include "real_rader11.h"
+
+namespace zdt::gen {
+
+ZDT_PLAN(RealInv, 55, "GoodThomasStep 5x11, 5-point rows first, the 11 by RaderStep with root w11^5 (real inverse, centre-first 5-point sums)",
+                  338, 512, 14, 54) {
+    literal(cosC(1, 5), "0.30901699437494745");
+    literal(cosC(2, 5), "0.80901699437494745");
+    literal(sinC(1, 5), "0.95105651629515353");
+    literal(sinC(2, 5), "0.58778525229247314");
+    literal(raderInvM(11), "0.10000000000000001");
+    const char* b[4][2] = {{"0.52794009893465899", "0.4015958813743768"},
+                           {"0.2199173525985185", "0.62580856340102842"},
+                           {"0.56243315438709973", "0.35166595918026655"},
+                           {"0.63957562101597898", "0.17590629608409389"}};
+    for (int k = 1; k <= 4; ++k) {
+        literal(raderRe2(11, 6, k), b[k - 1][0]);
+        literal(raderIm2(11, 6, k), b[k - 1][1]);
+    }
+    literal(raderSqrtP(11), "0.33166247903554003");
+    StageTransforms out;
+    out.realOut = [](int p, int r, const CVec& hv) {
+        auto step = [](int rr, Real X0, const SpectrumFn& H) {
+            return realInvRader11WithSums(rr, X0, H, FivePointSums::CentreFirst);
+        };
+        return realInvPrimeFactor(step, p, r, hv);
+    };
+    setRealOutputs(realInvGoodThomas(11, 5, false, {}, out));
+}
+
+}  // namespace zdt::gen
