@@ -17,46 +17,10 @@
 //     side, the sin(pi/3) of their last 3-point stage folded into the twiddles
 //     w9^-2 and w9^-4; output l2 of the sums is e[2 l2], of the differences
 //     e[(9 + 2 l2) mod 18].
-#include "nine_point.h"
 #include "plan.h"
+#include "rader_19.h"
 
 namespace zdt::gen {
-
-namespace {
-
-CVec thirtyEightFirst(const RVec& v) {
-    RVec al(9), be(9);
-    for (int m = 0; m < 9; ++m) {
-        al[m] = v[2 * m] + v[(2 * m + 9) % 18];
-        be[m] = v[2 * m] - v[(2 * m + 9) % 18];
-    }
-    NineOut S = nineForwardReal(al, 2), D = nineForwardReal(be, 2);
-    CVec P(10);
-    for (int t = 0; t <= 4; ++t) P[2 * t] = S.at(t);
-    P[9] = D.u0;
-    for (int t = 1; t <= 4; ++t) P[9 - 2 * t] = conj(D.at(t));
-    return P;
-}
-
-RVec thirtyEightSecond(const CVec& E, const FoldInfo&) {
-    RVec e(18);
-    for (int l1 = 0; l1 < 2; ++l1) {
-        const bool plus = l1 == 0;
-        Real V0 = plus ? E[0].re + E[9].re : E[0].re - E[9].re;
-        CVec V(5);
-        for (int k2 = 1; k2 <= 4; ++k2) {
-            Cplx other = conj(E[9 - 2 * k2]);  // index 2 k2 + 9 > 9
-            V[k2] = plus ? E[2 * k2] + other : E[2 * k2] - other;
-        }
-        RVec y = nineRealOutput(V0, V, -2);
-        for (int l2 = 0; l2 < 9; ++l2) e[(9 * l1 + 2 * l2) % 18] = y[l2];
-    }
-    return e;
-}
-
-CVec nineteen38(const CVec& y, int r, Stage) { return raderStep(y, r, thirtyEightFirst, thirtyEightSecond); }
-
-}  // namespace
 
 ZDT_PLAN(Complex, 38, "GT 19x2 (19 = Rader(19), g = 2, root w19^2; inner DFT 18 = GT 2x9 (9 = CT 3x3), "
                      "second transform GT 2x9 with folded twiddles)",
@@ -92,7 +56,7 @@ ZDT_PLAN(Complex, 38, "GT 19x2 (19 = Rader(19), g = 2, root w19^2; inner DFT 18 
     literal(foldedC(s3, s2), "0.8528685319524432");
     literal(foldedC(s3, s4), "0.2961981327260238");
     literal(foldedC(s3, c4), "0.8137976813493737");
-    setOutputs(goodThomas(inputs(), 19, 2, 1, Stage::First, nineteen38, bf()));
+    setOutputs(goodThomas(inputs(), 19, 2, 1, Stage::First, rader19(), bf()));
 }
 
 }  // namespace zdt::gen
