@@ -20,6 +20,7 @@
 //     twiddles w9^-2, w9^-4 forming Re R' and sin(pi/3) Im R' (folded
 //     constants), then h[j], h[j + 3], h[j + 6].
 #include "plan.h"
+#include "rader_19.h"
 #include "three_point.h"
 
 namespace zdt::gen {
@@ -29,102 +30,6 @@ namespace {
 struct K57 {
     Const half, h, c2, s2, c4, s4, hc2, hs2, hc4, hs4;
 };
-
-// 9-point transform with root w9^2 of nine reals; V[0..8] with V[0], V[3],
-// V[1], V[4], V[7] formed (the others left empty).
-CVec nineForward(const RVec& v, const K57& k) {
-    Real T0[3];
-    Cplx T1[3];
-    for (int c = 0; c < 3; ++c) {
-        Real sg = v[c + 3] + v[c + 6];
-        T0[c] = v[c] + sg;
-        T1[c] = {v[c] - sg * k.half, (v[c + 3] - v[c + 6]) * k.h};
-    }
-    Cplx R0 = T1[0], R1 = twiddle(T1[1], 2, 9), R2 = twiddle(T1[2], 4, 9);
-    CVec V(9);
-    Real sg0 = T0[1] + T0[2];
-    V[0] = realC(T0[0] + sg0);
-    V[3] = {T0[0] - sg0 * k.half, (T0[1] - T0[2]) * k.h};
-    Cplx sg = R1 + R2;
-    Cplx tau = R0 - sg * k.half, mu = (R1 - R2) * k.h;
-    V[1] = R0 + sg;
-    V[4] = tau + mulPlusI(mu);
-    V[7] = tau + mulMinusI(mu);
-    return V;
-}
-
-CVec firstEighteen(const RVec& u, const K57& k) {
-    RVec s(9), d(9);
-    for (int m2 = 0; m2 < 9; ++m2) {
-        s[m2] = u[2 * m2] + u[(2 * m2 + 9) % 18];
-        d[m2] = u[2 * m2] - u[(2 * m2 + 9) % 18];
-    }
-    CVec S = nineForward(s, k), D = nineForward(d, k);
-    CVec U(10);
-    U[0] = S[0];
-    U[2] = S[1];
-    U[4] = conj(S[7]);
-    U[6] = S[3];
-    U[8] = S[4];
-    U[9] = D[0];
-    U[1] = conj(D[4]);
-    U[3] = conj(D[3]);
-    U[5] = D[7];
-    U[7] = conj(D[1]);
-    return U;
-}
-
-// 9-point real inverse with root w9^-2: h[l] = H0 + sum_{k=1..4} Re(H[k] w9^(-2kl)).
-RVec nineInverse(Real H0, const CVec& H, const K57& k) {
-    Real t[3];
-    {
-        Real a = H0 - H[3].re * k.half, b = H[3].im * k.h;
-        t[0] = H0 + H[3].re;
-        t[1] = a + b;
-        t[2] = a - b;
-    }
-    Cplx C[3];
-    {
-        Cplx sg = H[4] + conj(H[2]), dl = H[4] - conj(H[2]);
-        C[0] = H[1] + sg;
-        Cplx a = H[1] - sg * k.half;
-        Cplx e = dl * k.h;
-        C[1] = a + mulMinusI(e);
-        C[2] = a + mulPlusI(e);
-    }
-    Real re[3], himh[3];  // Re R'_j and sin(pi/3) Im R'_j
-    re[0] = C[0].re;
-    himh[0] = C[0].im * k.h;
-    // w9^-2 = cos(4pi/9) + i sin(4pi/9)
-    re[1] = C[1].re * k.c2 - C[1].im * k.s2;
-    himh[1] = C[1].re * k.hs2 + C[1].im * k.hc2;
-    // w9^-4 = -|cos(8pi/9)| + i sin(8pi/9)
-    re[2] = -(C[2].re * k.c4 + C[2].im * k.s4);
-    himh[2] = C[2].re * k.hs4 - C[2].im * k.hc4;
-    RVec out(9);
-    for (int j = 0; j < 3; ++j) {
-        out[j] = t[j] + re[j];
-        Real a = t[j] - re[j] * k.half;
-        out[j + 3] = a + himh[j];
-        out[j + 6] = a - himh[j];
-    }
-    return out;
-}
-
-RVec secondEighteen(const CVec& G, const K57& k) {
-    RVec z(18);
-    for (int l1 = 0; l1 < 2; ++l1) {
-        Real H0 = l1 ? G[0].re - G[9].re : G[0].re + G[9].re;
-        CVec H(5);
-        for (int k2 = 1; k2 <= 4; ++k2) {
-            Cplx b = conj(G[9 - 2 * k2]);
-            H[k2] = l1 ? G[2 * k2] - b : G[2 * k2] + b;
-        }
-        RVec hv = nineInverse(H0, H, k);
-        for (int l2 = 0; l2 < 9; ++l2) z[(9 * l1 + 2 * l2) % 18] = hv[l2];
-    }
-    return z;
-}
 
 }  // namespace
 
@@ -172,11 +77,7 @@ ZDT_PLAN(Complex, 57, "GT 19x3 (19 = Rader(19), g = 2, root w19^3; inner DFT 18 
     literal(raderIm2(19, 3, 8), "0.4232102035221754", "0.42321020352217537");
     RaderOptions opt;
     opt.conjugatedReading = true;
-    Transform nineteen = [k, opt](const CVec& y, int R, Stage) {
-        return raderStep(
-            y, R, [&](const RVec& u) { return firstEighteen(u, k); },
-            [&](const CVec& G, const FoldInfo&) { return secondEighteen(G, k); }, opt);
-    };
+    Transform nineteen = [opt](const CVec& y, int R, Stage) { return raderNineteen(y, R, opt); };
     Transform three = [](const CVec& u, int R, Stage) { return threePoint(u[0], u[1], u[2], R); };
     setOutputs(goodThomas(inputs(), 19, 3, 1, Stage::First, nineteen, three));
 }
