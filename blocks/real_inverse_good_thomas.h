@@ -35,12 +35,18 @@ inline CVec stageComplexOut(const StageTransforms& t, int p, int r, const CVec& 
 
 // The real-output transform of a self-conjugate spectrum column of length c
 // whose value kc is H(idx(kc)), with root rc; with `fold` a 3-point column
-// folds its imaginary part (realInvFolded3).  Returned as complex values with
-// exact zero imaginary parts.
+// folds its imaginary part (realInvFolded3); with `prefolded` the imaginary
+// part of its value 1 arrives from H already multiplied by sin(pi/3).
+// Returned as complex values with exact zero imaginary parts.
 inline CVec selfConjugateColumn(int c, int rc, bool fold, int N, const std::function<int(int)>& idx,
-                                const SpectrumFn& H, const StageTransforms& t) {
+                                const SpectrumFn& H, const StageTransforms& t, bool prefolded = false) {
     RVec y;
-    if (fold && c == 3) {
+    if (prefolded && c == 3) {
+        const Real v0 = H(idx(0)).re;
+        const Cplx v1 = H(idx(1));
+        const Real A = v0 - v1.re * cosC(1, 3);
+        y = permuteToRoot(RVec{v1.re + v0, A - v1.im, A + v1.im}, rc);
+    } else if (fold && c == 3) {
         const int k1 = idx(1);
         const bool conjugated = k1 > N / 2;
         y = realInvFolded3(rc, H(idx(0)).re, conjugated ? N - k1 : k1, conjugated);
@@ -56,9 +62,11 @@ inline CVec selfConjugateColumn(int c, int rc, bool fold, int N, const std::func
 
 // GoodThomasStep GT a x b in real inverse form (a writes the outputs, b reads
 // the spectrum).  `foldSpectrum`: self-conjugate 3-point columns of the
-// spectrum stage fold their imaginary part (b = 3).
+// spectrum stage fold their imaginary part (b = 3); `spectrumPrefolded`: they
+// read it already folded.
 inline RVec realInvGoodThomas(int a, int b, bool foldSpectrum, const StageTransforms& spectrumStage = {},
-                              const StageTransforms& out = {}, const SpectrumFn& H = spectrumH) {
+                              const StageTransforms& out = {}, const SpectrumFn& H = spectrumH,
+                              bool spectrumPrefolded = false) {
     const int N = a * b, A = N / a, B = N / b;
     const int ra = mod(A, a), rb = mod(B, b);
     const int ha = a / 2;
@@ -67,7 +75,7 @@ inline RVec realInvGoodThomas(int a, int b, bool foldSpectrum, const StageTransf
     for (int ka = 0; ka <= ha; ++ka) {
         auto idx = [&](int kb) { return mod(long(A) * ka + long(B) * kb, N); };
         if (mod(2 * ka, a) == 0) {
-            Y[ka] = selfConjugateColumn(b, rb, foldSpectrum, N, idx, H, spectrumStage);
+            Y[ka] = selfConjugateColumn(b, rb, foldSpectrum, N, idx, H, spectrumStage, spectrumPrefolded);
         } else {
             CVec col(b);
             for (int kb = 0; kb < b; ++kb) col[kb] = H(idx(kb));
@@ -87,8 +95,9 @@ inline RVec realInvGoodThomas(int a, int b, bool foldSpectrum, const StageTransf
 
 // GoodThomasStep GT a x b x c in real inverse form: c-point transforms of the
 // groups on the spectrum, b-point transforms in the middle, a-point transforms
-// writing the outputs.  `foldSpectrum` as above (c = 3).
-inline RVec realInvGoodThomas3(int a, int b, int c, bool foldSpectrum, const SpectrumFn& H = spectrumH) {
+// writing the outputs.  `foldSpectrum` and `spectrumPrefolded` as above (c = 3).
+inline RVec realInvGoodThomas3(int a, int b, int c, bool foldSpectrum, const SpectrumFn& H = spectrumH,
+                               bool spectrumPrefolded = false) {
     const int N = a * b * c, A = N / a, B = N / b, C = N / c;
     const int ra = mod(A, a), rb = mod(B, b), rc = mod(C, c);
     const int ha = a / 2;
@@ -100,7 +109,7 @@ inline RVec realInvGoodThomas3(int a, int b, int c, bool foldSpectrum, const Spe
         for (int kb = 0; kb <= kbEnd; ++kb) {
             auto idx = [&](int kc) { return mod(long(A) * ka + long(B) * kb + long(C) * kc, N); };
             if (selfA && mod(2 * kb, b) == 0) {
-                T[ka][kb] = selfConjugateColumn(c, rc, foldSpectrum, N, idx, H, {});
+                T[ka][kb] = selfConjugateColumn(c, rc, foldSpectrum, N, idx, H, {}, spectrumPrefolded);
             } else {
                 CVec g(c);
                 for (int kc = 0; kc < c; ++kc) g[kc] = H(idx(kc));

@@ -27,6 +27,7 @@ struct RealRaderTransforms {
     std::function<CVec(const RVec&)> first;
     std::function<RVec(const CVec&)> even, odd;
     int foldEven = -1, foldOdd = -1;
+    int foldEvenSecond = -1;  // a second even k folded as foldEven
 };
 
 inline CVec realRader(const RVec& y, int r, const RealRaderTransforms& plan) {
@@ -46,7 +47,7 @@ inline CVec realRader(const RVec& y, int r, const RealRaderTransforms& plan) {
         const int sig = B[k].re < 0 ? -1 : 1, tau = B[k].im < 0 ? -1 : 1;
         Const c = raderRe2(p, r, k), d = raderIm2(p, r, k);
         Const cr = c, dr = d, ci = c, di = d;
-        if (k == plan.foldEven) ci = raderRe3(p, r, k), di = raderIm3(p, r, k);
+        if (k == plan.foldEven || k == plan.foldEvenSecond) ci = raderRe3(p, r, k), di = raderIm3(p, r, k);
         if (k == plan.foldOdd) cr = raderRe3(p, r, k), dr = raderIm3(p, r, k);
         Real reP = sumFromFirstPositive({scaled(A[k].re, cr, sig), scaled(A[k].im, dr, -tau)});
         Real imP = sumFromFirstPositive({scaled(A[k].im, ci, sig), scaled(A[k].re, di, tau)});

@@ -23,28 +23,12 @@
 #include "folded_nine_point.h"
 #include "real_forward_lengths.h"
 #include "real_inverse_rader.h"
+#include "folded_turn.h"
 #include "real_rader.h"
 #include "real_steps.h"
 #include "symmetric_prime.h"
 
 namespace zdt::gen {
-
-// e^(+2 pi i m/n) W as the folded synthesis uses it: the real part R, R/2 and
-// sin(pi/3) times the imaginary part, with the folded constants
-// sin(pi/3) cos, sin(pi/3) sin.  m = 0 leaves W unturned.
-struct FoldedTurn {
-    Real re, half, im3;
-};
-inline FoldedTurn foldedTurn(Cplx W, long m, long n) {
-    const Const h = cosC(1, 3), s3 = sinC(1, 3);
-    if (m % n == 0) return {W.re, W.re * h, W.im * s3};
-    const Exact th = 2 * acosq(Exact(-1)) * Exact(m) / Exact(n);
-    const int cs = cosq(th) < 0 ? -1 : 1, ss = sinq(th) < 0 ? -1 : 1;
-    const Const c = cosC(m, n), s = sinC(m, n);
-    Real re = scaled(W.re, c, cs) - scaled(W.im, s, ss);
-    Real im3 = scaled(W.re, foldedC(s3, s), ss) + scaled(W.im, foldedC(s3, c), cs);
-    return {re, re * h, im3};
-}
 
 // The folded 9-point synthesis y[a + 3 b] = Z[a] + Re(T[a] w3^b) of the
 // class-0 values Z[0..2] = h0 + the turned class-0 term, and the turned
