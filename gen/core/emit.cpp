@@ -1,5 +1,6 @@
 #include "emit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
@@ -84,14 +85,36 @@ std::string constantBlocks(const Analysed& a) {
 }
 
 NodeEmitter::NodeEmitter(const Analysed& a, std::ostream& o, std::function<std::string(int)> name)
-    : a_(a), o_(o), name_(std::move(name)), emitted_(a.graph.nodes().size(), false) {}
+    : a_(a),
+      o_(o),
+      name_(std::move(name)),
+      emitted_(a.graph.nodes().size(), false),
+      registers_(a.graph.nodes().size(), -1) {}
+
+int NodeEmitter::registers(int i) {
+    if (registers_[i] >= 0) return registers_[i];
+    const Node& nd = a_.graph.nodes()[i];
+    int r = 1;
+    if (nd.op == Op::Mul) {
+        r = registers(nd.a);
+    } else if (nd.op != Op::Load) {
+        const int ra = registers(nd.a), rb = registers(nd.b);
+        r = ra == rb ? ra + 1 : std::max(ra, rb);
+    }
+    return registers_[i] = r;
+}
 
 void NodeEmitter::need(int i) {
     const auto& nodes = a_.graph.nodes();
     if (emitted_[i] || nodes[i].op == Op::Load) return;
     const Node& nd = nodes[i];
-    need(nd.a);
-    if (nd.op != Op::Mul) need(nd.b);
+    if (nd.op != Op::Mul && registers(nd.b) > registers(nd.a)) {
+        need(nd.b);
+        need(nd.a);
+    } else {
+        need(nd.a);
+        if (nd.op != Op::Mul) need(nd.b);
+    }
     emitted_[i] = true;
     const Analysed::Form f = a_.formOf(i);
     o_ << "    const double " << name_(i) << " = " << name_(f.first);
@@ -99,6 +122,48 @@ void NodeEmitter::need(int i) {
         o_ << " * k.c[" << a_.blockIndex[f.second] << "];\n";
     else
         o_ << " " << f.op << " " << name_(f.second) << ";\n";
+}
+
+int NodeEmitter::unformed(int i, std::vector<int>& stamp, int mark, std::vector<bool>& formed, bool take) const {
+    const Node& nd = a_.graph.nodes()[i];
+    if (nd.op == Op::Load || formed[i] || stamp[i] == mark) return 0;
+    stamp[i] = mark;
+    int count = 1 + unformed(nd.a, stamp, mark, formed, take);
+    if (nd.op != Op::Mul) count += unformed(nd.b, stamp, mark, formed, take);
+    if (take) formed[i] = true;
+    return count;
+}
+
+std::vector<size_t> NodeEmitter::outputOrder(const std::vector<int>& roots) const {
+    std::vector<std::vector<int>> groups;
+    for (int r : roots) groups.push_back({r});
+    return outputOrder(groups);
+}
+
+std::vector<size_t> NodeEmitter::outputOrder(const std::vector<std::vector<int>>& groups) const {
+    std::vector<bool> formed = emitted_, done(groups.size(), false);
+    std::vector<int> stamp(formed.size(), 0);
+    int mark = 0;
+    std::vector<size_t> order;
+    for (size_t step = 0; step < groups.size(); ++step) {
+        size_t best = groups.size();
+        int bestCost = 0;
+        for (size_t r = 0; r < groups.size(); ++r) {
+            if (done[r]) continue;
+            ++mark;
+            int cost = 0;
+            for (int root : groups[r]) cost += unformed(root, stamp, mark, formed, false);
+            if (best == groups.size() || cost < bestCost) {
+                best = r;
+                bestCost = cost;
+            }
+        }
+        done[best] = true;
+        ++mark;
+        for (int root : groups[best]) unformed(root, stamp, mark, formed, true);
+        order.push_back(best);
+    }
+    return order;
 }
 
 std::string exportedKernel(Family family, int n, int prec, const std::string& constants, const ScaleTable& scales,

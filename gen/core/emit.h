@@ -33,17 +33,36 @@ std::string constantBlocks(const Analysed& a);
 // first), each as "    const double t<i> = a op b;": every operation is one
 // operation of the plan, with the operands and orientation the analysis
 // chose.  `name` gives the variable of a node.
+//
+// The order keeps few values live: of the two operands of an operation, the
+// one whose operations need more registers at once is formed first (the
+// other waits in one register meanwhile), and outputOrder() forms next the
+// output that needs the fewest operations not yet formed, so that the values
+// two outputs share die soon after they are made.  Only the order of
+// independent operations changes; each operation and its operands stay.
 class NodeEmitter {
 public:
     NodeEmitter(const Analysed& a, std::ostream& o, std::function<std::string(int)> name);
     void need(int node);
     std::string name(int node) const { return name_(node); }
+    // The order in which to form the values of `roots` (indices into roots).
+    std::vector<size_t> outputOrder(const std::vector<int>& roots) const;
+    // The same for groups of values formed together (the parts of one output).
+    std::vector<size_t> outputOrder(const std::vector<std::vector<int>>& groups) const;
 
 private:
+    // Registers the operations of a node need at once, counted as on a tree:
+    // a load or a product by a constant needs what its operand needs, a sum of
+    // operands needing r and r needs r + 1, else the larger.
+    int registers(int node);
+    // Operations of a node's cone not formed yet, marked formed in `formed`
+    // when `take` is set.
+    int unformed(int node, std::vector<int>& stamp, int mark, std::vector<bool>& formed, bool take) const;
     const Analysed& a_;
     std::ostream& o_;
     std::function<std::string(int)> name_;
     std::vector<bool> emitted_;
+    std::vector<int> registers_;
 };
 
 // The two-lane body of the x86-64 build (complex kernels): the real and

@@ -1,5 +1,6 @@
 #include <map>
 #include <set>
+#include <sstream>
 #include <tuple>
 
 #include "emit.h"
@@ -11,8 +12,11 @@ namespace zdt::gen {
 // kind on operands that are themselves lanes of one pair, run as one packed
 // operation.  Each lane performs exactly the operation of the scalar body on
 // the same operands (a packed add, subtract or multiply rounds each lane as
-// the scalar one does), so the results are the same bits; lanes are only
-// exchanged, never negated.
+// the scalar one does), so the results are the same bits.  A sum in one lane
+// and a difference in the other run as one packed sum whose second operand
+// has the sign bit of the difference's lane flipped by an exact XOR
+// (a - b is a + (-b) bit for bit); values are otherwise only exchanged
+// between lanes.
 void emitPairedBody(std::ostream& o, const Analysed& a, const std::function<std::string(int)>& varName) {
     const Graph& g = a.graph;
     const auto& nodes = g.nodes();
@@ -104,7 +108,8 @@ void emitPairedBody(std::ostream& o, const Analysed& a, const std::function<std:
         return false;
     };
     // Pairs of the same operation on the two lanes of operand pairs.
-    auto pairSame = [&]() {
+    // mixedSigns: a sum may pair with a difference (lane signs differ).
+    auto pairSame = [&](bool mixedSigns) {
         bool any = false;
         for (size_t ii = 0; ii < count; ++ii) {
             int i = static_cast<int>(ii);
@@ -128,6 +133,11 @@ void emitPairedBody(std::ostream& o, const Analysed& a, const std::function<std:
                 if (ps < 0) continue;
                 keys.push_back({f.op, pf, ps});
                 if (f.op == '+') keys.push_back({'+', ps, pf});
+                if (mixedSigns) {
+                    const char other = f.op == '+' ? '-' : '+';
+                    keys.push_back({other, pf, ps});
+                    keys.push_back({other, ps, pf});
+                }
             }
             int found = -1;
             for (const auto& key : keys) {
@@ -149,7 +159,12 @@ void emitPairedBody(std::ostream& o, const Analysed& a, const std::function<std:
         }
         return any;
     };
-    while (pairSame()) {
+    // Pairs of one kind first; then a sum beside a difference, after which
+    // further pairs of one kind may appear.
+    for (;;) {
+        while (pairSame(false)) {
+        }
+        if (!pairSame(true)) break;
     }
 
     auto pairName = [&](int i) { return "v" + std::to_string(lane[i] == 0 ? i : partner[i]); };
@@ -206,6 +221,16 @@ void emitPairedBody(std::ostream& o, const Analysed& a, const std::function<std:
             }
             need(fl.second);
             need(fh.second);
+            if (fl.op != fh.op) {
+                // The '+' lane takes its operands in the order of the '-' lane's.
+                int l1 = fl.first, l2 = fl.second, h1 = fh.first, h2 = fh.second;
+                if (fl.op == '+' && partner[l1] != h1) std::swap(l1, l2);
+                if (fh.op == '+' && partner[h1] != l1) std::swap(h1, h2);
+                std::string va = vectorOf(l1, h1), vb = vectorOf(l2, h2);
+                o << "    const v2d v" << lo << " = " << va << " + (v2d)((v2i)" << vb << " ^ "
+                  << (fl.op == '-' ? "kNegate0" : "kNegate1") << ");\n";
+                return;
+            }
             int hf = fh.first, hs = fh.second;
             if (fl.op == '+' && partner[fl.first] != hf) std::swap(hf, hs);
             std::string va = vectorOf(fl.first, hf), vb = vectorOf(fl.second, hs);
@@ -223,12 +248,17 @@ void emitPairedBody(std::ostream& o, const Analysed& a, const std::function<std:
         o << "    const double " << varName(i) << " = " << scalarOf(f.first) << " " << f.op << " "
           << scalarOf(f.second) << ";\n";
     };
-    for (int k = 0; k < n; ++k) {
+    std::ostringstream unused;
+    std::vector<std::vector<int>> groups;
+    for (int k = 0; k < n; ++k) groups.push_back({g.outputs()[k].re.node, g.outputs()[k].im.node});
+    for (size_t q : NodeEmitter(a, unused, varName).outputOrder(groups)) {
+        const int k = static_cast<int>(q);
         const Cplx& c = g.outputs()[k];
         int r = c.re.node, m = c.im.node;
         need(r);
         need(m);
-        o << "    {\n        const v2d y = " << vectorOf(r, m) << " * s;\n"
+        const std::string y = vectorOf(r, m);  // may first form the exchanged pair
+        o << "    {\n        const v2d y = " << y << " * s;\n"
           << "        st<E>(destination, " << 2 * k << ", E(kExchange ? y[1] : y[0]));\n"
           << "        st<E>(destination, " << 2 * k + 1 << ", E(kExchange ? y[0] : y[1]));\n    }\n";
     }

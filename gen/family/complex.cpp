@@ -65,8 +65,12 @@ std::string emitKernel(const FamilyModule& f, const PlanBuild& pb, const PlanEnt
       << "    typedef long long v2i __attribute__((vector_size(16)));\n"
       << "    const v2i kSwap = {1, 0};\n"
       << "    const v2i kBlend = {0, 3};\n"
+      << "    const v2i kNegate0 = {-0x7fffffffffffffffLL - 1, 0};  // the sign bit of lane 0\n"
+      << "    const v2i kNegate1 = {0, -0x7fffffffffffffffLL - 1};  // the sign bit of lane 1\n"
       << "    (void)kSwap;\n"
-      << "    (void)kBlend;\n";
+      << "    (void)kBlend;\n"
+      << "    (void)kNegate0;\n"
+      << "    (void)kNegate1;\n";
     emitPairedBody(o, a, name);
     o << "#else\n";
     for (int in = 0; in < 2 * n; ++in) {
@@ -77,7 +81,10 @@ std::string emitKernel(const FamilyModule& f, const PlanBuild& pb, const PlanEnt
     }
     // Each output is stored as soon as it is formed: every load is above.
     NodeEmitter body(a, o, name);
-    for (const OutputPart& p : a.parts) {
+    std::vector<int> roots;
+    for (const OutputPart& p : a.parts) roots.push_back(p.value.node);
+    for (size_t q : body.outputOrder(roots)) {
+        const OutputPart& p = a.parts[q];
         body.need(p.value.node);
         const int at = 2 * p.k + p.part, exchanged = 2 * p.k + 1 - p.part;
         o << "    st<E>(destination, kExchange ? " << exchanged << " : " << at << ", E(" << name(p.value.node)

@@ -49,7 +49,10 @@ std::string emitKernel(const FamilyModule& f, const PlanBuild& pb, const PlanEnt
     for (int i = 0; i < n; ++i) o << "    const double x" << i << " = e" << i << ";\n";
     auto name = [&g](int id) { return realSampleVariable(g, id); };
     NodeEmitter body(a, o, name);
-    for (const OutputPart& p : a.parts) {
+    std::vector<int> roots;
+    for (const OutputPart& p : a.parts) roots.push_back(p.value.node);
+    for (size_t q : body.outputOrder(roots)) {
+        const OutputPart& p = a.parts[q];
         body.need(p.value.node);
         o << "    {\n        const T y = T(" << name(p.value.node) << " * s);\n"
           << "        std::memcpy(destination + " << p.k << ", &y, sizeof(T));\n    }\n";

@@ -189,8 +189,10 @@ void emitBody(std::ostream& o, const Analysed& a, int index, const std::vector<R
     }
     auto name = [&g](int id) { return varName(g, id); };
     NodeEmitter nodesOut(a, o, name);
-    for (int j = 0; j < n; ++j) {
-        int r = g.outputs()[j].re.node;
+    std::vector<int> roots;
+    for (int j = 0; j < n; ++j) roots.push_back(g.outputs()[j].re.node);
+    for (size_t q : nodesOut.outputOrder(roots)) {
+        const int j = static_cast<int>(q), r = roots[q];
         nodesOut.need(r);
         o << "    store(destination, " << j << ", T(" << varName(g, r) << " * s));\n";
     }
