@@ -66,4 +66,8 @@ CVec raderTwentyNine(const CVec& z, int r) {
     return raderStep(z, r, twentyNineFirst, twentyNineSecond);
 }
 
+Transform rader29() {
+    return [](const CVec& z, int r, Stage) { return raderTwentyNine(z, r); };
+}
+
 }  // namespace zdt::gen

@@ -19,10 +19,11 @@
 // order, from the first term that enters with a plus sign.
 #pragma once
 
-#include "graph.h"
+#include "transform.h"
 
 namespace zdt::gen {
 
 CVec raderTwentyNine(const CVec& z, int r);
+Transform rader29();
 
 }  // namespace zdt::gen
