@@ -1,0 +1,106 @@
+// Length 53: RaderStep (p = 53, g = 2, M = 52) in real inverse form.  Reading
+// u[m] = 2 Re X[2^m], v[m] = 2 Im X[2^m] (conjugated above 26), m = 0..25.
+// First transform, even frequencies: GoodThomasStep 13x2, the real forward
+// 13-point Rader steps with root w13^2 on u[2 m1] and u[(13 + 2 m1) mod 26],
+// then the butterflies A[4 j] = Te[j] + To[j], A[26 - 4 j] = conj(Te[j] - To[j]).
+// Odd frequencies A[k] = i U[k]: the real forward 13-point steps with root w13
+// on the alternated even and odd samples of v, the twiddles R[j] = w26^j Fo[j],
+// U[13 + 2 j] = Fe[j] - i R[j], U[13 - 2 j] = conj(Fe[j] + i R[j]).  Products
+// with the spectrum of 53 for the root w53^-1; second transform the real
+// inverse of length 52 (the plan of the length-52 kernels); result l goes to
+// x[27^l mod 53].
+#include "real_inv.h"
+#include "real_inverse_52.h"
+#include "real_inverse_rader.h"
+#include "real_rader13.h"
+
+namespace zdt::gen {
+
+ZDT_PLAN(RealInv, 53, "RaderStep (p = 53), first transform GT 13x2 and the twiddled odd-frequency split of real forward 13-point Rader steps, second transform the length-52 plan (real inverse)",
+         450, 840, 100, 52) {
+    listRealInverse52();
+    const Const s3 = sinC(1, 3);
+    literal(foldedC(s3, s3), "0.74999999999999989");
+    literal(foldedC(cosC(1, 3), s3), "0.4330127018922193");
+    const char* b2[5][2] = {{"0.28694259545128514", "0.52799153215443817"},
+                            {"0.52422663952658211", "0.29376443202296976"},
+                            {"0.17413860115213589", "0.57514072947400308"},
+                            {"0.42763404682657274", "0.42218506973345193"},
+                            {"0.53162767749463291", "0.28014839573478495"}};
+    const char* b1[5][2] = {{"0.5124953431658732", "0.31378278210316923"},
+                            {"0.51652078062348972", "0.30711137115908277"},
+                            {"0.57514072947400308", "0.17413860115213589"},
+                            {"0.15180597207438773", "0.58143448294168221"},
+                            {"0.6004772719326652", "0.02319821121153658"}};
+    for (int k = 1; k <= 5; ++k) {
+        literal(raderRe2(13, 2, k), b2[k - 1][0]);
+        literal(raderIm2(13, 2, k), b2[k - 1][1]);
+    }
+    for (int k = 1; k <= 5; ++k) {
+        literal(raderRe2(13, 1, k), b1[k - 1][0]);
+        literal(raderIm2(13, 1, k), b1[k - 1][1]);
+    }
+    const char* tw[6][2] = {{"0.97094181742605201", "0.23931566428755777"}, {"0.88545602565320991", "0.46472317204376856"},
+                            {"0.74851074817110108", "0.66312265824079519"}, {"0.56806474673115581", "0.82298386589365635"},
+                            {"0.35460488704253562", "0.93501624268541483"}, {"0.12053668025532305", "0.99270887409805397"}};
+    for (int j = 1; j <= 6; ++j) {
+        literal(cosC(j, 26), tw[j - 1][0]);
+        literal(sinC(j, 26), tw[j - 1][1]);
+    }
+    literal(raderInvM(53), "0.019230769230769232");
+    literal(raderSqrtP(53), "0.14000211325539458");
+    const char* b53[25][2] = {
+        {"0.25351105895921316", "0.11888864474491956"},  {"0.24715000912420840", "0.13160258300584013"},
+        {"0.019204834718356680", "0.27934484277921784"}, {"0.049641770378907886", "0.27556861486307382"},
+        {"0.085501807304971839", "0.26663047052332334"}, {"0.18509085703434766", "0.21010412063116707"},
+        {"0.027293242774612609", "0.27867085560343657"}, {"0.025151133819087939", "0.27887234952845302"},
+        {"0.27926923264549403", "0.020274677839666994"}, {"0.14060198882334973", "0.24214344426976331"},
+        {"0.23326162380743898", "0.15489151598012768"},  {"0.20532068893261132", "0.19038324915848870"},
+        {"0.27729778231647623", "0.038836925551200704"}, {"0.091725032558934674", "0.26455412539963863"},
+        {"0.10309300873453618", "0.26033478141417482"},  {"0.27552946855879379", "0.049858588223234149"},
+        {"0.062487064695808406", "0.27294272954157839"}, {"0.25193814696017813", "0.12218648440059575"},
+        {"0.085562957586069396", "0.26661085340441382"}, {"0.0055689766070626109", "0.27994884061816599"},
+        {"0.26086120632016074", "0.10175361370042776"},  {"0.17875918651855408", "0.21551686731931247"},
+        {"0.015387675100292096", "0.27958109077495419"}, {"0.047995407437142458", "0.27586012348443550"},
+        {"0.26811627900458912", "0.080721916457915377"}};
+    for (int k = 1; k <= 25; ++k) {
+        literal(raderRe2(53, 52, k), b53[k - 1][0]);
+        literal(raderIm2(53, 52, k), b53[k - 1][1]);
+    }
+    RealInvRaderTransforms plan;
+    plan.evenPart = [](const RVec& u) {
+        RVec ce(13), co(13);
+        for (int m = 0; m < 13; ++m) {
+            ce[m] = u[2 * m];
+            co[m] = u[(13 + 2 * m) % 26];
+        }
+        const CVec te = realRader13(ce, 2), to = realRader13(co, 2);
+        CVec U(14);
+        for (int j = 0; j <= 6; ++j) U[2 * j] = te[j] + to[j];
+        U[13] = te[0] - to[0];
+        for (int j = 1; j <= 6; ++j) U[13 - 2 * j] = conj(te[j] - to[j]);
+        return U;
+    };
+    plan.oddPart = [](const RVec& v) {
+        RVec ve(13), vo(13);
+        for (int q = 0; q < 13; ++q) {
+            ve[q] = q % 2 ? -v[2 * q] : v[2 * q];
+            vo[q] = q % 2 ? -v[2 * q + 1] : v[2 * q + 1];
+        }
+        const CVec fe = realRader13(ve, 1), fo = realRader13(vo, 1);
+        CVec V(27);
+        V[13] = fe[0] + mulMinusI(fo[0]);
+        for (int j = 1; j <= 6; ++j) {
+            const Cplx r = twiddle(fo[j], j, 26);
+            V[13 + 2 * j] = fe[j] + mulMinusI(r);
+            V[13 - 2 * j] = conj(fe[j] + mulPlusI(r));
+        }
+        return V;
+    };
+    plan.second = [](const CVec& P) {
+        return realInverse52([&P](int k) { return k <= 26 ? P[k] : conj(P[52 - k]); });
+    };
+    setRealOutputs(realInvRader(53, 1, re0In(), spectrumH, plan));
+}
+
+}  // namespace zdt::gen
