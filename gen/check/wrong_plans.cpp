@@ -141,6 +141,18 @@ std::vector<WrongPlan> wrongPlans() {
               literal(s3, "0.8660254037844386", "0.8660254037844410");
               hartley3(cosC(1, 3), s3, false);
           }}},
+        // 1/2 as the FoldedConstant sqrt(1/2) x sqrt(1/2): its stored product is
+        // fl(a*b) = 0.5000000000000001.  0.49999999999999983 lies 1.7e-16 below
+        // the exact 1/2 (within two units in the last place) but 2.8e-16 below
+        // that product (more than two).
+        {"Hartley length 3 with a FoldedConstant listed within two units of its exact value but not of fl(a*b)",
+         "from the product of its stored factors",
+         {F::Hartley, 3, "wrong", {2, 6, 2},
+          [] {
+              const Const half = foldedC(sqrtHalf(), sqrtHalf());
+              literal(half, "0.49999999999999983");
+              hartley3(half, sinC(1, 3), false);
+          }}},
         {"Hartley length 3 whose H2 would have to be negated", "would need a negation",
          {F::Hartley, 3, "wrong", {2, 6, 2}, [] { hartley3(cosC(1, 3), sinC(1, 3), true); }}},
         {"Hartley length 2 with H1 left unset", "not set",
