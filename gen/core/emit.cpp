@@ -140,6 +140,12 @@ std::vector<size_t> NodeEmitter::outputOrder(const std::vector<int>& roots) cons
     return outputOrder(groups);
 }
 
+std::vector<size_t> NodeEmitter::partOrder() const {
+    std::vector<int> roots;
+    for (const OutputPart& p : a_.parts) roots.push_back(p.value.node);
+    return outputOrder(roots);
+}
+
 std::vector<size_t> NodeEmitter::outputOrder(const std::vector<std::vector<int>>& groups) const {
     std::vector<bool> formed = emitted_, done(groups.size(), false);
     std::vector<int> stamp(formed.size(), 0);

@@ -47,6 +47,8 @@ public:
     std::string name(int node) const { return name_(node); }
     // The order in which to form the values of `roots` (indices into roots).
     std::vector<size_t> outputOrder(const std::vector<int>& roots) const;
+    // outputOrder() of the analysed plan's output parts (indices into a.parts).
+    std::vector<size_t> partOrder() const;
     // The same for groups of values formed together (the parts of one output).
     std::vector<size_t> outputOrder(const std::vector<std::vector<int>>& groups) const;
 

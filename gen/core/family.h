@@ -94,10 +94,6 @@ const FamilyModule& realInvFamily();
 const FamilyModule& hartleyFamily();
 const FamilyModule& familyModule(PlanFamily family);
 
-}  // namespace zdt::gen
-
-namespace zdt::gen {
-
 // Helpers of the families whose samples or outputs are real.
 // N real outputs (the real parts of the graph's outputs), each set and real.
 std::vector<OutputPart> realOutputs(const Graph& g, std::vector<std::string>& errors);

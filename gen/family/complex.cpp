@@ -81,9 +81,7 @@ std::string emitKernel(const FamilyModule& f, const PlanBuild& pb, const PlanEnt
     }
     // Each output is stored as soon as it is formed: every load is above.
     NodeEmitter body(a, o, name);
-    std::vector<int> roots;
-    for (const OutputPart& p : a.parts) roots.push_back(p.value.node);
-    for (size_t q : body.outputOrder(roots)) {
+    for (size_t q : body.partOrder()) {
         const OutputPart& p = a.parts[q];
         body.need(p.value.node);
         const int at = 2 * p.k + p.part, exchanged = 2 * p.k + 1 - p.part;

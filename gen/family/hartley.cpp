@@ -49,9 +49,7 @@ std::string emitKernel(const FamilyModule& f, const PlanBuild& pb, const PlanEnt
     for (int i = 0; i < n; ++i) o << "    const double x" << i << " = e" << i << ";\n";
     auto name = [&g](int id) { return realSampleVariable(g, id); };
     NodeEmitter body(a, o, name);
-    std::vector<int> roots;
-    for (const OutputPart& p : a.parts) roots.push_back(p.value.node);
-    for (size_t q : body.outputOrder(roots)) {
+    for (size_t q : body.partOrder()) {
         const OutputPart& p = a.parts[q];
         body.need(p.value.node);
         o << "    {\n        const T y = T(" << name(p.value.node) << " * s);\n"

@@ -98,9 +98,7 @@ std::string emitKernel(const FamilyModule& f, const PlanBuild& pb, const PlanEnt
     for (int in = 0; in < n; ++in) o << "    const double x" << in << " = ld(source, " << in << ");\n";
     auto name = [&g](int id) { return realSampleVariable(g, id); };
     NodeEmitter body(a, o, name);
-    std::vector<int> roots;
-    for (const OutputPart& p : a.parts) roots.push_back(p.value.node);
-    for (size_t q : body.outputOrder(roots)) {
+    for (size_t q : body.partOrder()) {
         const OutputPart& p = a.parts[q];
         body.need(p.value.node);
         const int e0 = elementOf(0, n, p.k, p.part), e1 = elementOf(1, n, p.k, p.part),
