@@ -5,6 +5,7 @@
 // two products by sqrt(1/2), then the two additions); then real-output 7-point
 // transforms with root 1 writing x[(8 na + 7 nb) mod 56], each cosine and sine sum
 // a running sum from the centre value in pair order.
+#include "constant_listings.h"
 #include "real_inv.h"
 #include "real_inverse_good_thomas.h"
 #include "symmetric_prime.h"
@@ -12,13 +13,8 @@
 namespace zdt::gen {
 
 ZDT_PLAN(RealInv, 56, "GoodThomasStep 7x8 (real inverse), 8 = CT 2x4", 158, 368, 7, 54) {
-    literal(sqrtHalf(), "0.70710678118654757");
-    literal(cosC(1, 7), "0.62348980185873348");
-    literal(cosC(2, 7), "0.22252093395631439");
-    literal(cosC(3, 7), "0.90096886790241915");
-    literal(sinC(1, 7), "0.7818314824680298");
-    literal(sinC(2, 7), "0.97492791218182362");
-    literal(sinC(3, 7), "0.43388373911755812");
+    listHalf();
+    list7();
     StageTransforms out;
     out.realOut = [](int p, int r, const CVec& hv) { return directRealOut(p, r, hv[0].re, hv); };
     setRealOutputs(realInvGoodThomas(7, 8, false, {}, out));

@@ -3,6 +3,7 @@
 // read undoubled into sqrt(3), columns 1..9 complex); then for each n1 the
 // 19-point Rader step with root w19^-3 (real_rader19.h) of the half spectrum
 // Y[n1, 0..9], writing x[(19 n1 + 3 n2) mod 57].
+#include "constant_listings.h"
 #include "folded_nine_point.h"
 #include "real_inv.h"
 #include "real_rader19.h"
@@ -17,10 +18,7 @@ ZDT_PLAN(RealInv, 57, "GoodThomasStep 3x19, 19 = RaderStep (g = 2), inner DFT 18
     literal(t, "0.8660254037844386");
     literal(cosC(1, 9), "0.76604444311897801");
     literal(sinC(1, 9), "0.64278760968653936");
-    literal(cosC(2, 9), "0.17364817766693036");
-    literal(sinC(2, 9), "0.98480775301220802");
-    literal(cosC(4, 9), "0.93969262078590843");
-    literal(sinC(4, 9), "0.34202014332566871");
+    listNinePointFolded();
     literal(raderInvM(19), "0.055555555555555552");
     const char* b[8][2] = {{"0.48419213608836237", "0.011219473461650014"},
                            {"0.18325479984409965", "0.44831415276418257"},
@@ -35,10 +33,6 @@ ZDT_PLAN(RealInv, 57, "GoodThomasStep 3x19, 19 = RaderStep (g = 2), inner DFT 18
         literal(raderIm2(19, 16, k), b[k - 1][1]);
     }
     literal(raderSqrtP(19), "0.24216105241892633");
-    literal(foldedC(t, sinC(2, 9)), "0.85286853195244317");
-    literal(foldedC(t, cosC(2, 9)), "0.1503837331804353");
-    literal(foldedC(t, sinC(4, 9)), "0.2961981327260238");
-    literal(foldedC(t, cosC(4, 9)), "0.81379768134937369");
     // 3-point stage: Y[n1][k2].
     std::vector<CVec> Y(3, CVec(10));
     {

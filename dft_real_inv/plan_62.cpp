@@ -5,6 +5,7 @@
 // of the real parts and of the alternated imaginary parts; second transform
 // the butterflies, then two real inverses of length 15, Good-Thomas 3x5); then
 // x[2 n] = E[n] + O[n], x[(31 + 2 n) mod 62] = E[n] - O[n].
+#include "constant_listings.h"
 #include "real_inv.h"
 #include "real_rader31.h"
 
@@ -12,12 +13,8 @@ namespace zdt::gen {
 
 ZDT_PLAN(RealInv, 62, "GoodThomasStep 2x31, 31 = RaderStep (g = 3), inner 15 = GT 3x5, second transform GT 2x15",
                   388, 694, 36, 60) {
-    literal(cosC(1, 3), "0.5");
-    literal(sinC(1, 3), "0.8660254037844386");
-    literal(cosC(2, 5), "0.8090169943749475");
-    literal(cosC(1, 5), "0.30901699437494745");
-    literal(sinC(2, 5), "0.5877852522924731");
-    literal(sinC(1, 5), "0.9510565162951535");
+    list3();
+    list5();
     literal(raderInvM(31), "0.03333333333333333");
     const char* b[14][2] = {{"0.15196895108646355", "0.3386491040641593"},
                             {"0.29980901846811486", "0.21884316352804659"},

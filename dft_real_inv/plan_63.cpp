@@ -4,6 +4,7 @@
 // sin(pi/3) in its twiddles and Im 21 read undoubled into sqrt(3); groups 1, 2, 3
 // complex.  Then real-output 7-point transforms with root 2 writing
 // x[(9 q + 7 r) mod 63], each sum a running sum from the centre value.
+#include "constant_listings.h"
 #include "cooley_tukey.h"
 #include "direct_prime.h"
 #include "folded_nine_point.h"
@@ -17,22 +18,10 @@ ZDT_PLAN(RealInv, 63, "GoodThomasStep 7x9 (real inverse), 9 = CT 3x3, group 0 fo
     literal(cosC(1, 3), "0.5");
     literal(sqrt3Folded(), "1.7320508075688772");
     literal(s3, "0.8660254037844386");
-    literal(cosC(2, 9), "0.17364817766693036");
-    literal(sinC(2, 9), "0.984807753012208");
-    literal(sinC(4, 9), "0.3420201433256687");
-    literal(cosC(4, 9), "0.9396926207859084");
-    literal(foldedC(s3, cosC(2, 9)), "0.1503837331804353");
-    literal(foldedC(s3, sinC(2, 9)), "0.8528685319524432");
-    literal(foldedC(s3, sinC(4, 9)), "0.2961981327260238");
-    literal(foldedC(s3, cosC(4, 9)), "0.8137976813493737");
+    listNinePointFolded();
     literal(cosC(1, 9), "0.766044443118978");
     literal(sinC(1, 9), "0.6427876096865394");
-    literal(cosC(2, 7), "0.2225209339563144");
-    literal(cosC(3, 7), "0.9009688679024191");
-    literal(cosC(1, 7), "0.6234898018587335");
-    literal(sinC(1, 7), "0.7818314824680298");
-    literal(sinC(2, 7), "0.9749279121818236");
-    literal(sinC(3, 7), "0.4338837391175581");
+    list7();
     // Group 0: the root-7 step is the root-2 step of the conjugated values.
     std::vector<RVec> Y0(1);
     const Real q21 = imRaw(21) * sqrt3Folded();

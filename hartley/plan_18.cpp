@@ -1,6 +1,7 @@
 // Hartley length 18: Good-Thomas 2x9 in Hartley form, the rows by the
 // 9-point Hartley transform with sin(pi/3) folded into its rotations (root
 // w9^2), the outputs formed by its last additions.
+#include "constant_listings.h"
 #include "hartley.h"
 
 namespace zdt::gen {
@@ -9,14 +10,7 @@ ZDT_PLAN(Hartley, 18, "HartleyGoodThomasStep 2x9, rows by the folded 9-point Har
     Const half = cosC(1, 3), s3 = sinC(1, 3);
     literal(half, "0.5");
     literal(s3, "0.8660254037844386");
-    literal(cosC(2, 9), "0.17364817766693036");
-    literal(sinC(2, 9), "0.984807753012208");
-    literal(sinC(4, 9), "0.3420201433256687");
-    literal(cosC(4, 9), "0.9396926207859084");
-    literal(foldedC(s3, cosC(2, 9)), "0.1503837331804353");
-    literal(foldedC(s3, sinC(2, 9)), "0.8528685319524432");
-    literal(foldedC(s3, sinC(4, 9)), "0.2961981327260238");
-    literal(foldedC(s3, cosC(4, 9)), "0.8137976813493737");
+    listNinePointFolded();
     const int N = 18;
     RVec x = hartleyInputs();
     RVec u(9), v(9);

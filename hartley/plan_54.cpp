@@ -6,6 +6,7 @@
 // (Cooley-Tukey 3x3 for 9 points), then rotated with sin(pi/3) folded into
 // the rotation of the imaginary part.  The 2-point factor works on the
 // Hartley values.
+#include "constant_listings.h"
 #include "hartley.h"
 
 namespace zdt::gen {
@@ -81,14 +82,7 @@ ZDT_PLAN(Hartley, 54, "GoodThomasStep 27x2 in Hartley form, the 27-point factor 
     const Const s3 = sinC(1, 3);
     literal(cosC(1, 3), "0.5");
     literal(s3, "0.8660254037844386");
-    literal(cosC(2, 9), "0.17364817766693036");
-    literal(sinC(2, 9), "0.984807753012208");
-    literal(sinC(4, 9), "0.3420201433256687");
-    literal(cosC(4, 9), "0.9396926207859084");
-    literal(foldedC(s3, cosC(2, 9)), "0.1503837331804353");
-    literal(foldedC(s3, sinC(2, 9)), "0.8528685319524432");
-    literal(foldedC(s3, sinC(4, 9)), "0.2961981327260238");
-    literal(foldedC(s3, cosC(4, 9)), "0.8137976813493737");
+    listNinePointFolded();
     literal(cosC(1, 9), "0.766044443118978");
     literal(sinC(1, 9), "0.6427876096865394");
     literal(cosC(2, 27), "0.8936326403234123");
