@@ -95,9 +95,10 @@ inline RVec realInvGoodThomas(int a, int b, bool foldSpectrum, const StageTransf
 
 // GoodThomasStep GT a x b x c in real inverse form: c-point transforms of the
 // groups on the spectrum, b-point transforms in the middle, a-point transforms
-// writing the outputs.  `foldSpectrum` and `spectrumPrefolded` as above (c = 3).
+// writing the outputs (the real-output transform of `out` where it is set).
+// `foldSpectrum` and `spectrumPrefolded` as above (c = 3).
 inline RVec realInvGoodThomas3(int a, int b, int c, bool foldSpectrum, const SpectrumFn& H = spectrumH,
-                               bool spectrumPrefolded = false) {
+                               bool spectrumPrefolded = false, const StageTransforms& out = {}) {
     const int N = a * b * c, A = N / a, B = N / b, C = N / c;
     const int ra = mod(A, a), rb = mod(B, b), rc = mod(C, c);
     const int ha = a / 2;
@@ -141,7 +142,7 @@ inline RVec realInvGoodThomas3(int a, int b, int c, bool foldSpectrum, const Spe
         for (int nc = 0; nc < c; ++nc) {
             CVec hv(ha + 1);
             for (int ka = 0; ka <= ha; ++ka) hv[ka] = U[ka][nb][nc];
-            RVec y = realInvFactor(a, ra, hv);
+            RVec y = stageRealOut(out, a, ra, hv);
             for (int na = 0; na < a; ++na) x[mod(long(A) * na + long(B) * nb + long(C) * nc, N)] = y[na];
         }
     return x;
