@@ -100,6 +100,24 @@ inline RVec realInvRader31(int r, Real X0, const SpectrumFn& H,
     return realInvRader(31, r, X0, H, plan);
 }
 
+// The real inverse of length 62 as GoodThomasStep 2x31 from the output side:
+// the even-indexed half spectrum H(0), H(2), ..., H(30) and the odd-indexed one
+// H(31), H(33), ... (H(33 + 2j) = conj H(29 - 2j)) each through the 31-point
+// Rader step with root w31^-2 and the butterflies-first second transform, then
+// x[2 n] = E[n] + O[n], x[(31 + 2 n) mod 62] = E[n] - O[n].  H(k) for any k mod 62,
+// H(0) and H(31) real, the others doubled.
+inline RVec realInverse62(const SpectrumFn& H) {
+    const RVec E = realInvRader31(2, H(0).re, [&H](int j) { return H(2 * j); }, Rader31Second::ButterfliesThen3x5);
+    const RVec O = realInvRader31(2, H(31).re, [&H](int j) { return H((31 + 2 * j) % 62); },
+                                  Rader31Second::ButterfliesThen3x5);
+    RVec x(62);
+    for (int n = 0; n < 31; ++n) {
+        x[2 * n] = E[n] + O[n];
+        x[(31 + 2 * n) % 62] = E[n] - O[n];
+    }
+    return x;
+}
+
 // The real inverse of length 15 (GT 3 x 5) of the half spectrum V[0..7]
 // (doubled pairs); f is sin(pi/3) Im V[5], formed with the products.
 inline RVec realInv15FoldedSin3(const CVec& V, Real f) {

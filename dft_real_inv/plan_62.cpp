@@ -35,15 +35,7 @@ ZDT_PLAN(RealInv, 62, "GoodThomasStep 2x31, 31 = RaderStep (g = 3), inner 15 = G
         literal(raderIm2(31, 29, k), b[k - 1][1]);
     }
     literal(raderSqrtP(31), "0.1855921454276674");
-    const RVec E = realInvRader31(2, re0In(), [](int j) { return spectrumH(2 * j); }, Rader31Second::ButterfliesThen3x5);
-    const RVec O = realInvRader31(2, reHalfIn(), [](int j) { return spectrumH((31 + 2 * j) % 62); },
-                                  Rader31Second::ButterfliesThen3x5);
-    RVec x(62);
-    for (int n = 0; n < 31; ++n) {
-        x[2 * n] = E[n] + O[n];
-        x[(31 + 2 * n) % 62] = E[n] - O[n];
-    }
-    setRealOutputs(x);
+    setRealOutputs(realInverse62(spectrumH));
 }
 
 }  // namespace zdt::gen

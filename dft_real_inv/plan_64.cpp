@@ -6,8 +6,7 @@
 // part of level 64: Z_q = H[4q + 1] (conj H[63 - 4q] for q >= 8), the complex
 // inverse DFT of length 16 (Cooley-Tukey 2x8, 8 = 2x4, 4 = 2x2), rotations by
 // e^(+2 pi i m/64); o[m] = Re, o[m + 16] = -Im.
-#include "cooley_tukey.h"
-#include "butterfly.h"
+#include "complex_inverse_16.h"
 #include "real_inv.h"
 #include "real_inverse_radix2.h"
 
@@ -50,7 +49,7 @@ ZDT_PLAN(RealInv, 64, "real radix-2, level 32 odd part split by pairs, level 64 
     // Level 64: odd part through the complex inverse DFT of length 16.
     CVec Z(16);
     for (int q = 0; q < 16; ++q) Z[q] = q < 8 ? H(4 * q + 1) : conj(H(63 - 4 * q));
-    const CVec P = cooleyTukey(Z, 2, 8, 15, Stage::Later, bf(), ct(2, 4, bf(), ct(2, 2, bf(), bf())));
+    const CVec P = complexInverse16(Z);
     RVec o64(32);
     for (int m = 0; m < 16; ++m) {
         const Cplx R = realInvRotate(P[m], m, 64);
