@@ -538,4 +538,29 @@ TEST(RealInverse, ExactValuesOfTheLongerPlans) {
     }
 }
 
+// In place, a CCS array holds the longer input: the outputs fill elements
+// 0..N-1 and the elements N and above keep the values they held.
+TEST(RealInverse, CcsInPlaceKeepsTheTail) {
+    for (int n : builtLengths())
+        for (bool single : {false, true}) {
+            std::vector<double> re, im;
+            randomSpectrum(n, 613u + static_cast<unsigned>(n), re, im);
+            auto a = layoutArray(CCS, n, re, im);
+            a[1] = 0.25;
+            if (n % 2 == 0) a[n + 1] = -0.5;
+            const std::string name = inverseName(CCS, n, single);
+            Fixed fn = resolve(name);
+            ASSERT_NE(fn, nullptr) << name;
+            if (single) {
+                std::vector<float> f(a.begin(), a.end()), before = f;
+                ASSERT_EQ(fn(f.data(), f.data(), ScaleNone), StatusOk);
+                for (size_t j = n; j < f.size(); ++j) EXPECT_EQ(f[j], before[j]) << name << " element " << j;
+            } else {
+                std::vector<double> before = a;
+                ASSERT_EQ(fn(a.data(), a.data(), ScaleNone), StatusOk);
+                for (size_t j = n; j < a.size(); ++j) EXPECT_EQ(a[j], before[j]) << name << " element " << j;
+            }
+        }
+}
+
 }  // namespace
