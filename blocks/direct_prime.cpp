@@ -61,21 +61,16 @@ CVec directPrime(const CVec& u, int R, Stage stage, const DirectPrimeOptions& op
     for (int k = 1; k <= h; ++k) {
         std::vector<int> co = orderOf(opt.cosineOrder, k), so = orderOf(opt.sineOrder, k);
         RVec tr, ti, pr, qr;
-        for (int jj = 0; jj < h; ++jj) {
-            int j = co[jj];
-            long m = mod(long(R) * e[j] * k, p);
-            const int sign = cosSign(m, p);
-            Const cc = cosC(m, p);
-            tr.push_back(scaled(a[j].re, cc, sign));
-            ti.push_back(scaled(a[j].im, cc, sign));
+        // The terms of pair j: the cosine terms of a_j, the sine terms of d_j.
+        for (int j : co) {
+            const long m = mod(long(R) * e[j] * k, p);
+            tr.push_back(scaled(a[j].re, cosC(m, p), cosSign(m, p)));
+            ti.push_back(scaled(a[j].im, cosC(m, p), cosSign(m, p)));
         }
-        for (int jj = 0; jj < h; ++jj) {
-            int j = so[jj];
-            long m = mod(long(R) * e[j] * k, p);
-            const int sign = sinSign(m, p);
-            Const sc = sinC(m, p);
-            pr.push_back(scaled(d[j].im, sc, sign));
-            qr.push_back(scaled(d[j].re, sc, -sign));
+        for (int j : so) {
+            const long m = mod(long(R) * e[j] * k, p);
+            pr.push_back(scaled(d[j].im, sinC(m, p), sinSign(m, p)));
+            qr.push_back(scaled(d[j].re, sinC(m, p), -sinSign(m, p)));
         }
         Cplx T{cosineSum(tr, u[0].re), cosineSum(ti, u[0].im)};
         Real P = sumFromFirstPositive(pr), Q = sumFromFirstPositive(qr);

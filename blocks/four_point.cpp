@@ -15,4 +15,11 @@ CVec fourPointRealInput(Real t0, Real t1, Real t2, Real t3, int R) {
     return {realC(h0 + h2), Cplx{h1, mod(R, 4) == 1 ? -h3 : h3}, realC(h0 - h2)};
 }
 
+RVec fourPointRealOutput(Real x0, Cplx x1, Real x2) {
+    Real g0 = x0 + x2, g1 = x0 - x2;
+    Real y0 = g0 + x1.re, y2 = g0 - x1.re;
+    Real y1 = g1 + x1.im, y3 = g1 - x1.im;
+    return {y0, y1, y2, y3};
+}
+
 }  // namespace zdt::gen

@@ -14,4 +14,9 @@ CVec fourPoint(Cplx x0, Cplx x1, Cplx x2, Cplx x3, int R);
 // R = 1, h1 + i h3 for R = 3.
 CVec fourPointRealInput(Real t0, Real t1, Real t2, Real t3, int R);
 
+// The real outputs with root -i (w4^-1) of the real x0, x2 and the doubled x1
+// (x3 its conjugate): g0, g1 = x0 +- x2; y0, y2 = g0 +- Re x1,
+// y1, y3 = g1 +- Im x1.
+RVec fourPointRealOutput(Real x0, Cplx x1, Real x2);
+
 }  // namespace zdt::gen

@@ -40,11 +40,8 @@ RVec twentyNineSecond(const CVec& V, const FoldInfo&) {
     CVec Tl[4];  // Tl[l1][k2], k2 = 0..3
     for (int l1 = 0; l1 < 4; ++l1) Tl[l1].assign(4, Cplx{});
     {
-        Real h0 = V[0].re + V[14].re, h1 = V[0].re - V[14].re;
-        Tl[0][0] = realC(h0 + V[7].re);
-        Tl[2][0] = realC(h0 - V[7].re);
-        Tl[1][0] = realC(h1 + V[7].im);
-        Tl[3][0] = realC(h1 - V[7].im);
+        RVec T = fourPointRealOutput(V[0].re, V[7], V[14].re);
+        for (int l1 = 0; l1 < 4; ++l1) Tl[l1][0] = realC(T[l1]);
     }
     for (int k2 = 1; k2 < 4; ++k2) {
         Cplx z[4];

@@ -1,6 +1,7 @@
 #include "rader_61.h"
 
 #include "blocks.h"
+#include "four_point.h"
 
 namespace zdt::gen {
 
@@ -83,11 +84,8 @@ RVec inverse60(const CVec& e, const K61& K) {
     // Stage 1: W[column][l4].
     Cplx W[8][4];
     {
-        Real g0 = e[0].re + e[30].re, g1 = e[0].re - e[30].re;
-        W[0][0] = realC(g0 + e[15].re);
-        W[0][2] = realC(g0 - e[15].re);
-        W[0][1] = realC(g1 + e[15].im);
-        W[0][3] = realC(g1 - e[15].im);
+        RVec T = fourPointRealOutput(e[0].re, e[15], e[30].re);
+        for (int j = 0; j < 4; ++j) W[0][j] = realC(T[j]);
     }
     for (int c = 1; c < 8; ++c) {
         Cplx cv[4];
