@@ -40,6 +40,23 @@ inline void list11() {
     literal(sinC(4, 11), "0.7557495743542583");
     literal(sinC(5, 11), "0.28173255684142967");
 }
+// The constants of the folded nine-point step with root power 2 or 4 (and of a
+// 27-point transform built on it): 1/2, sin(pi/3), the twiddles of 4 pi/9 and
+// 8 pi/9 plain and multiplied by sin(pi/3), and the twiddle of 16 pi/9.
+inline void listFoldedNinePoint() {
+    const Const s3 = sinC(1, 3);
+    list3();
+    literal(cosC(2, 9), "0.17364817766693036");
+    literal(sinC(2, 9), "0.98480775301220802");
+    literal(cosC(4, 9), "0.93969262078590843");
+    literal(sinC(4, 9), "0.34202014332566871");
+    literal(foldedC(s3, sinC(2, 9)), "0.85286853195244317");
+    literal(foldedC(s3, cosC(2, 9)), "0.1503837331804353");
+    literal(foldedC(s3, sinC(4, 9)), "0.2961981327260238");
+    literal(foldedC(s3, cosC(4, 9)), "0.81379768134937369");
+    literal(cosC(8, 9), "0.76604444311897801");
+    literal(sinC(8, 9), "0.64278760968653936");
+}
 inline void listHalf() { literal(sqrtHalf(), "0.7071067811865476"); }
 
 // The stored form of a RaderStep (p, r) with the digits a plan gives:

@@ -19,7 +19,6 @@
 namespace zdt::gen {
 
 inline RVec realInv27(int r, const std::function<Cplx(int)>& h, Real P9, Real Q9) {
-    const Const half = cosC(1, 3), s3 = sinC(1, 3);
     const int sigma = r == 1 ? 1 : -1;
     RVec A = foldedNine(r, h(0).re, h(3), h(6), h(12), P9, Q9);
     CVec u(9);
@@ -28,21 +27,8 @@ inline RVec realInv27(int r, const std::function<Cplx(int)>& h, Real P9, Real Q9
     CVec B = cooleyTukey(u, 3, 3, 9 - r, Stage::Later, f3, f3);
     RVec y(27);
     for (int n = 0; n < 9; ++n) {
-        Real V, W;
-        if (n == 0) {
-            V = B[0].re;
-            W = B[0].im * s3;
-        } else {
-            const int m = r * n;  // theta = 2 pi m / 27
-            const Const c = cosC(m, 27), sn = sinC(m, 27);
-            const int cs = cosSign(m, 27), ss = 2 * m < 27 ? 1 : -1;
-            V = scaled(B[n].re, c, cs) - scaled(B[n].im, sn, ss);
-            W = scaled(B[n].re, foldedC(s3, sn), ss) + scaled(B[n].im, foldedC(s3, c), cs);
-        }
-        Real t = A[n] - V * half;
-        y[n] = A[n] + V;
-        y[n + 9] = sigma > 0 ? t - W : t + W;
-        y[n + 18] = sigma > 0 ? t + W : t - W;
+        const auto z = foldedTurnThreePoint(A[n], B[n], r * n, 27, sigma);  // theta = 2 pi r n / 27
+        for (int j = 0; j < 3; ++j) y[n + 9 * j] = z[j];
     }
     return y;
 }

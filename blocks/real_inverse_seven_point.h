@@ -35,14 +35,13 @@ inline RVec realInvSevenPoint(Real x0, const Real a[3], const Real b[3], SevenPo
         p3 = ((x0 - a1 * c3) + a2 * c1) - a3 * c2;
         q3 = (b1 * s3 - b2 * s1) + b3 * s2;
     }
+    const Real p[4] = {y0, p1, p2, p3}, q[4] = {zeroR(), q1, q2, q3};
     RVec y(7);
     y[0] = y0;
-    y[1] = p1 - q1;
-    y[6] = p1 + q1;
-    y[2] = p2 - q2;
-    y[5] = p2 + q2;
-    y[3] = p3 - q3;
-    y[4] = p3 + q3;
+    for (int m = 1; m <= 3; ++m) {
+        y[m] = p[m] - q[m];
+        y[7 - m] = p[m] + q[m];
+    }
     return y;
 }
 

@@ -7,6 +7,7 @@
 // conjugates.  Twiddles e^(+2 pi i k1 n2/49) for n2 = 1..6; then for each n2 the
 // direct real-output 7-point transform over k1 (centre first, terms in the
 // order 1, 2, 3) writing x[n2 + 7 n1].
+#include "constant_listings.h"
 #include "real_inv.h"
 #include "real_inverse_factors.h"
 #include "real_inverse_seven_point.h"
@@ -15,12 +16,7 @@
 namespace zdt::gen {
 
 ZDT_PLAN(RealInv, 49, "CooleyTukeyStep 7x7 (real inverse), class 0 in the order of the layout's length-7 kernel", 324, 408, 30, 48) {
-    literal(cosC(1, 7), "0.62348980185873348");
-    literal(cosC(2, 7), "0.22252093395631439");
-    literal(cosC(3, 7), "0.90096886790241915");
-    literal(sinC(1, 7), "0.7818314824680298");
-    literal(sinC(2, 7), "0.97492791218182362");
-    literal(sinC(3, 7), "0.43388373911755812");
+    list7();
     const char* tw[][3] = {{"1", "0.99179001382324616", "0.12787716168450602"},
                            {"6", "0.7183493500977276", "0.69568255060348638"},
                            {"3", "0.92691675734602175", "0.37526700487937414"},

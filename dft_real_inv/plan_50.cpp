@@ -8,6 +8,7 @@
 // e^(+2 pi i 2 kappa mu/25), then for each mu the direct real-output 5-point
 // transform over kappa, centre first.  The Pack kernels form the two cosine
 // sums of class 0 of the odd half in an order of their own.
+#include "constant_listings.h"
 #include "real_inv.h"
 #include "real_inverse_factors.h"
 #include "symmetric_prime.h"
@@ -51,10 +52,7 @@ RVec twentyFiveRoot2(const std::function<Cplx(int)>& z, bool packOddHalf) {
 
 ZDT_PLAN(RealInv, 50, "GoodThomasStep 2x25, 25 = CooleyTukeyStep 5x5 with root w25^2 (real inverse), Pack class 0 of the odd half in its own order",
                   224, 354, 16, 48) {
-    literal(cosC(1, 5), "0.30901699437494745");
-    literal(cosC(2, 5), "0.80901699437494745");
-    literal(sinC(1, 5), "0.95105651629515353");
-    literal(sinC(2, 5), "0.58778525229247314");
+    list5();
     const char* tw[][3] = {{"2", "0.87630668004386358", "0.48175367410171527"},
                            {"4", "0.53582679497899666", "0.84432792550201508"},
                            {"6", "0.062790519529313374", "0.99802672842827156"},

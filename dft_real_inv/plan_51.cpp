@@ -6,6 +6,7 @@
 // length-17 kernel with the two values that meet sqrt(1/2) doubled like the
 // others, its second the real radix-2 inverse of length 16; writing
 // x[(3 n1 + 17 n2) mod 51].
+#include "constant_listings.h"
 #include "real_inv.h"
 #include "real_inverse_good_thomas.h"
 #include "real_rader17.h"
@@ -20,19 +21,14 @@ ZDT_PLAN(RealInv, 51, "GoodThomasStep 3x17, 3-point columns first (Im 17 folded)
     literal(sqrtHalf(), "0.70710678118654757");
     literal(cosC(1, 16), "0.92387953251128674");
     literal(sinC(1, 16), "0.38268343236508978");
-    literal(raderInvM(17), "0.0625");
-    literal(raderSqrtP(17), "0.25769410160110379");
-    const char* b[7][2] = {{"0.43140316011432561", "0.28198637102415702"},
-                           {"0.023972509657154296", "0.51483037864984005"},
-                           {"0.44074896375097311", "0.26714294104925057"},
-                           {"0.40623178445333147", "0.31717619283272513"},
-                           {"0.50842743039484795", "0.084418884274148426"},
-                           {"0.33572816326715627", "0.39103912897466114"},
-                           {"0.4440524091413236", "0.26161509500750629"}};
-    for (int k = 1; k <= 7; ++k) {
-        literal(raderRe2(17, 14, k), b[k - 1][0]);
-        literal(raderIm2(17, 14, k), b[k - 1][1]);
-    }
+    listRader(17, 14, "0.0625", "0.25769410160110379",
+              {{"0.43140316011432561", "0.28198637102415702"},
+               {"0.023972509657154296", "0.51483037864984005"},
+               {"0.44074896375097311", "0.26714294104925057"},
+               {"0.40623178445333147", "0.31717619283272513"},
+               {"0.50842743039484795", "0.084418884274148426"},
+               {"0.33572816326715627", "0.39103912897466114"},
+               {"0.4440524091413236", "0.26161509500750629"}});
     StageTransforms out;
     out.realOut = [](int p, int r, const CVec& hv) {
         auto step = [](int rr, Real X0, const SpectrumFn& H) {

@@ -5,6 +5,7 @@
 // transform is the CooleyTukeyStep 9x3 with the folded nine-point step and the
 // folded twiddles; the value at position 9 of each half, H[18] and conj H[9],
 // has its imaginary part read undoubled and multiplied by sqrt(3).
+#include "constant_listings.h"
 #include "real_inv.h"
 #include "real_inverse_27_point.h"
 
@@ -12,20 +13,9 @@ namespace zdt::gen {
 
 ZDT_PLAN(RealInv, 54, "GoodThomasStep 2x27, 27 = CooleyTukeyStep 9x3 with root w27^2 (9 = folded CT 3x3), Im 9 and Im 18 folded",
                   200, 382, 37, 50) {
-    const Const s3 = sinC(1, 3);
-    literal(cosC(1, 3), "0.5");
+    listFoldedNinePoint();
     literal(sqrt3Folded(), "1.7320508075688772");
-    literal(s3, "0.8660254037844386");
-    literal(cosC(2, 9), "0.17364817766693036");
-    literal(sinC(2, 9), "0.98480775301220802");
-    literal(cosC(4, 9), "0.93969262078590843");
-    literal(sinC(4, 9), "0.34202014332566871");
-    literal(foldedC(s3, sinC(2, 9)), "0.85286853195244317");
-    literal(foldedC(s3, cosC(2, 9)), "0.1503837331804353");
-    literal(foldedC(s3, sinC(4, 9)), "0.2961981327260238");
-    literal(foldedC(s3, cosC(4, 9)), "0.81379768134937369");
-    literal(cosC(8, 9), "0.76604444311897801");
-    literal(sinC(8, 9), "0.64278760968653936");
+    const Const s3 = sinC(1, 3);
     // The 27-point twiddles w27^-m for m = 2, 8, 14, 4, 10, 16 (angles 4 pi b/27,
     // b = 1, 4, 7, 2, 5, 8), plain then folded.
     const char* tw[][5] = {{"2", "0.89363264032341228", "0.44879918020046217", "0.77390856817103715", "0.38867149125123029"},

@@ -5,6 +5,7 @@
 // the root rotated by 5 (the spectrum of 11 for the root w11^-5), its second
 // transform's real-output 5-point sums taken from the centre value; writing
 // x[(5 n1 + 11 n2) mod 55].
+#include "constant_listings.h"
 #include "real_inv.h"
 #include "real_inverse_good_thomas.h"
 #include "real_rader11.h"
@@ -13,20 +14,12 @@ namespace zdt::gen {
 
 ZDT_PLAN(RealInv, 55, "GoodThomasStep 5x11, 5-point rows first, the 11 by RaderStep with root w11^5 (real inverse, centre-first 5-point sums)",
                   338, 512, 14, 54) {
-    literal(cosC(1, 5), "0.30901699437494745");
-    literal(cosC(2, 5), "0.80901699437494745");
-    literal(sinC(1, 5), "0.95105651629515353");
-    literal(sinC(2, 5), "0.58778525229247314");
-    literal(raderInvM(11), "0.10000000000000001");
-    const char* b[4][2] = {{"0.52794009893465899", "0.4015958813743768"},
-                           {"0.2199173525985185", "0.62580856340102842"},
-                           {"0.56243315438709973", "0.35166595918026655"},
-                           {"0.63957562101597898", "0.17590629608409389"}};
-    for (int k = 1; k <= 4; ++k) {
-        literal(raderRe2(11, 6, k), b[k - 1][0]);
-        literal(raderIm2(11, 6, k), b[k - 1][1]);
-    }
-    literal(raderSqrtP(11), "0.33166247903554003");
+    list5();
+    listRader(11, 6, "0.10000000000000001", "0.33166247903554003",
+              {{"0.52794009893465899", "0.4015958813743768"},
+               {"0.2199173525985185", "0.62580856340102842"},
+               {"0.56243315438709973", "0.35166595918026655"},
+               {"0.63957562101597898", "0.17590629608409389"}});
     StageTransforms out;
     out.realOut = [](int p, int r, const CVec& hv) {
         auto step = [](int rr, Real X0, const SpectrumFn& H) {
