@@ -424,6 +424,32 @@ TEST(RealForwardDFT, TheRaderProductOfIndexZeroAloneGivesTheOutputs) {
     }
 }
 
+TEST(RealForwardDFT, TheLegendreSymbolInputReachesOnlyTheLastRaderProduct) {
+    // N = 47, 59 (N = 3 mod 4): x[0] = 0 and x[n] = (n | N), the Legendre
+    // symbol, makes A[L] = N - 1 the only nonzero value of the first Rader
+    // transform: Re k = 0 and Im k = -sqrt(N) s for the quadratic residues k,
+    // +sqrt(N) s for the others.  (The single-precision check uses the
+    // family's tolerance, not a bound tighter than single precision allows.)
+    for (const auto& k : realKernels()) {
+        if (k.n != 47 && k.n != 59) continue;
+        std::vector<bool> residue(k.n, false);
+        for (int j = 1; j < k.n; ++j) residue[(j * j) % k.n] = true;
+        std::vector<double> in(k.n, 0.0);
+        for (int j = 1; j < k.n; ++j) in[j] = residue[j] ? 1.0 : -1.0;
+        for (int flag : zdt::test::kFlags) {
+            Outcome r = run(k, in, flag);
+            const double s = static_cast<double>(zdt::test::scaleOf(zdt::test::ScaleTable::Forward, flag, k.n));
+            const double root = std::sqrt(double(k.n)), tol = (k.single ? 3e-7 : 4e-15) * root * k.n;
+            EXPECT_NEAR(partOf(k, r, 0, 0), 0.0, tol) << k.name << " flag " << flag;
+            for (int kk = 1; kk <= k.n / 2; ++kk) {
+                EXPECT_NEAR(partOf(k, r, kk, 0), 0.0, tol) << k.name << " Re " << kk << " flag " << flag;
+                EXPECT_NEAR(partOf(k, r, kk, 1), (residue[kk] ? -root : root) * s, tol)
+                    << k.name << " Im " << kk << " flag " << flag;
+            }
+        }
+    }
+}
+
 TEST(RealForwardDFT, WorkedValues) {
     auto ks = realKernels();
     struct Case {
