@@ -399,18 +399,30 @@ TEST(RealInverse, SmallIntegersStayExact) {
 }
 
 // A forward real transform followed by the inverse with the same flag 1, 2 or
-// 4 restores the samples, for every length where both families are built.
+// 4 restores the samples, at every built length.
 template <class T>
 void roundTrip(int n) {
     const bool single = sizeof(T) == 4;
     auto v = zdt::test::randomReals(static_cast<size_t>(n), 4242u + static_cast<unsigned>(n));
     std::vector<T> x(v.begin(), v.end());
+    // Where the forward kernel of the length is not built yet, the long-double
+    // forward DFT with the forward scale of the flag, rounded to T, stands in.
+    const auto X = zdt::test::referenceRealDFT(std::vector<long double>(x.begin(), x.end()));
     for (Layout l : {CCS, Pack, Perm}) {
-        if (!resolve(forwardName(l, n, single))) continue;
+        Fixed fwd = resolve(forwardName(l, n, single));
         for (int flag : {ScaleForward, ScaleInverse, ScaleSymmetric}) {
-            Fixed fwd = resolve(forwardName(l, n, single));
             std::vector<T> spec(sourceCount(l, n), T(0));
-            ASSERT_EQ(fwd(x.data(), spec.data(), flag), StatusOk);
+            if (fwd) {
+                ASSERT_EQ(fwd(x.data(), spec.data(), flag), StatusOk);
+            } else {
+                const long double s = zdt::test::scaleOf(zdt::test::ScaleTable::Forward, flag, n);
+                std::vector<T> re(n / 2 + 1), im(n / 2 + 1);
+                for (int k = 0; 2 * k <= n; ++k) {
+                    re[k] = static_cast<T>(X[k].real() * s);
+                    im[k] = k == 0 || 2 * k == n ? T(0) : static_cast<T>(X[k].imag() * s);
+                }
+                spec = layoutArray(l, n, re, im);
+            }
             auto back = call(inverseName(l, n, single), spec, n, flag);
             std::vector<long double> want(x.begin(), x.end());
             EXPECT_LT(zdt::test::maxRelativeError(back, want), single ? 5e-6L : 2e-14L)
