@@ -28,6 +28,15 @@ inline void list7() {
     literal(sinC(2, 7), "0.9749279121818236");
     literal(sinC(3, 7), "0.4338837391175581");
 }
+// cos and sin of 2pi/9, 4pi/9, 8pi/9 (the twiddles of the 9-point steps).
+inline void list9() {
+    literal(cosC(1, 9), "0.766044443118978");
+    literal(sinC(1, 9), "0.6427876096865394");
+    literal(cosC(2, 9), "0.17364817766693036");
+    literal(sinC(2, 9), "0.984807753012208");
+    literal(cosC(4, 9), "0.9396926207859084");
+    literal(sinC(4, 9), "0.3420201433256687");
+}
 inline void list11() {
     literal(cosC(1, 11), "0.8412535328311812");
     literal(cosC(2, 11), "0.41541501300188644");

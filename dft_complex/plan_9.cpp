@@ -9,12 +9,7 @@ namespace zdt::gen {
 
 ZDT_PLAN(Complex, 9, "CooleyTukeyStep 3x3", 40, 80, 8) {
     list3();
-    literal(cosC(1, 9), "0.766044443118978");
-    literal(sinC(1, 9), "0.6427876096865394");
-    literal(cosC(2, 9), "0.17364817766693036");
-    literal(sinC(2, 9), "0.984807753012208");
-    literal(cosC(4, 9), "0.9396926207859084");
-    literal(sinC(4, 9), "0.3420201433256687");
+    list9();
     setOutputs(cooleyTukey(inputs(), 3, 3, 1, Stage::First, dp(), dp()));
 }
 
