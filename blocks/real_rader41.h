@@ -1,3 +1,6 @@
+// The 41-point Rader steps in real form.  Real inverse (real output, root r):
+// realInvRader41, at the end of this file.
+//
 // The real forward RaderStep of 41 (g = 6, M = 40, L = 20), from y[0..40] to
 // the half spectrum X[0..20] of X[k] = sum_n y[n] w41^(r n k).
 //
@@ -17,6 +20,9 @@
 //     5-point transform of (T5, T3, T1), output n = n1 + 4 n2 times (-1)^n2.
 #pragma once
 
+#include "cooley_tukey.h"
+#include "real_inverse_40.h"
+#include "real_inverse_rader.h"
 #include "real_rader.h"
 #include "real_steps.h"
 #include "symmetric_prime.h"
@@ -76,5 +82,93 @@ inline RealRaderTransforms realRader41Transforms() {
 
 // The real forward RaderStep of 41 with root w41^r.
 inline CVec realRader41(const RVec& y, int r = 1) { return realRader(y, r, realRader41Transforms()); }
+
+// The real-input forward 5-point transform of u[0..4] (root w5) as the
+// 41-point inverse Rader step forms it: P[0] = (s1 + u0) + s2,
+// a1 = (c1 s1 + u0) - c2 s2, a2 = (u0 - c2 s1) + c1 s2 (with `a2FromU0`:
+// (u0 + c1 s2) - c2 s1), P[1] = a1 - i b1, P[2] = a2 - i b2.
+inline CVec realInvRader41Five(const RVec& u, bool a2FromU0) {
+    const Const c1 = cosC(1, 5), c2 = cosC(2, 5), s1 = sinC(1, 5), s2 = sinC(2, 5);
+    Real p1 = u[1] + u[4], d1 = u[1] - u[4], p2 = u[2] + u[3], d2 = u[2] - u[3];
+    Real a1 = (p1 * c1 + u[0]) - p2 * c2;
+    Real a2 = a2FromU0 ? (u[0] + p2 * c1) - p1 * c2 : (u[0] - p1 * c2) + p2 * c1;
+    Real b1 = d1 * s1 + d2 * s2, b2 = d1 * s2 - d2 * s1;
+    return {realC((p1 + u[0]) + p2), {a1, -b1}, {a2, -b2}};
+}
+
+// The Rader step of 41 with root r in real inverse form (g = 6, M = 40, L = 20).
+// First transform: the even frequencies by GT 4x5 of length 20, the 5-point
+// transforms of r[(5 m1 + 4 t) mod 20] first, then the 4-point transforms
+// (root -i) over m1; the odd frequencies by the odd-frequency transform of
+// length 20, split m = c + 4 t: 5-point transforms of the alternated
+// q[c + 4 t] (block c = 2 with a2 from u0), for k' = 1, 3 the twiddles w40^(c k')
+// and a 4-point transform over c, for k' = 5 the two products by sqrt(1/2).
+// Second transform: the length-40 real inverse with the groupings of this
+// step; its output l goes to x[6^-l mod 41].
+inline RVec realInvRader41(int r, Real X0, const SpectrumFn& H) {
+    RealInvRaderTransforms plan;
+    plan.evenPart = [](const RVec& u) {
+        CVec P[4];
+        for (int m1 = 0; m1 < 4; ++m1) {
+            RVec e(5);
+            for (int t = 0; t < 5; ++t) e[t] = u[mod(5 * m1 + 4 * t, 20)];
+            P[m1] = realInvRader41Five(e, false);
+        }
+        CVec R(11);
+        {
+            Real s02 = P[0][0].re + P[2][0].re, d02 = P[0][0].re - P[2][0].re;
+            Real s13 = P[1][0].re + P[3][0].re, d13 = P[1][0].re - P[3][0].re;
+            R[0] = realC(s02 + s13);
+            R[10] = realC(s02 - s13);
+            R[5] = {d02, -d13};
+        }
+        for (int j2 = 1; j2 <= 2; ++j2) {
+            Cplx s02 = P[0][j2] + P[2][j2], d02 = P[0][j2] - P[2][j2];
+            Cplx s13 = P[1][j2] + P[3][j2], d13 = P[1][j2] - P[3][j2];
+            // j with j mod 4 = j1, j mod 5 = j2.
+            Cplx Y[4] = {s02 + s13, d02 + mulMinusI(d13), s02 - s13, d02 + mulPlusI(d13)};
+            for (int j1 = 0; j1 < 4; ++j1) {
+                int j = 0;
+                while (j % 4 != j1 || j % 5 != j2) ++j;
+                if (j <= 10) R[j] = Y[j1];
+                else R[20 - j] = conj(Y[j1]);
+            }
+        }
+        return R;
+    };
+    plan.oddPart = [](const RVec& q) {
+        const Const h = sqrtHalf();
+        CVec P[4];
+        for (int c = 0; c < 4; ++c) {
+            RVec e(5);
+            for (int t = 0; t < 5; ++t) e[t] = t % 2 ? -q[c + 4 * t] : q[c + 4 * t];
+            P[c] = realInvRader41Five(e, c == 2);
+        }
+        CVec U(21);
+        for (int kp : {1, 3}) {
+            // V_c[1] = conj P_c[2], V_c[3] = conj P_c[1].
+            Cplx T[4];
+            for (int c = 0; c < 4; ++c) {
+                Cplx V = conj(P[c][kp == 1 ? 2 : 1]);
+                T[c] = c == 0 ? V : twiddle(V, c * kp, 40);
+            }
+            Cplx s02 = T[0] + T[2], d02 = T[0] - T[2], s13 = T[1] + T[3], d13 = T[1] - T[3];
+            U[kp] = s02 + s13;
+            U[kp + 10] = d02 + mulMinusI(d13);
+            U[20 - kp] = conj(s02 - s13);
+            U[10 - kp] = conj(d02 + mulPlusI(d13));
+        }
+        Real h1 = P[1][0].re * h, h3 = P[3][0].re * h;
+        Real eta = h1 + h3, zeta = h1 - h3;
+        U[5] = {P[0][0].re + zeta, -(P[2][0].re + eta)};
+        U[15] = {P[0][0].re - zeta, P[2][0].re - eta};
+        return U;
+    };
+    plan.second = [](const CVec& P) {
+        SpectrumFn h = [&P](int k) { return k <= 20 ? P[k] : conj(P[40 - k]); };
+        return realInverse40(h, Inverse40Grouping::InsideRader41);
+    };
+    return realInvRader(41, r, X0, H, plan);
+}
 
 }  // namespace zdt::gen

@@ -1,3 +1,6 @@
+// The 43-point Rader steps in real form.  Real inverse (real output, root r):
+// realInvRader43, at the end of this file.
+//
 // The real forward RaderStep of 43 (g = 3, M = 42, L = 21), from y[0..42] to
 // the half spectrum X[0..21] of X[k] = sum_n y[n] w43^(r n k).
 //
@@ -17,9 +20,11 @@
 #pragma once
 
 #include "real_forward_lengths.h"
-#include "symmetric_prime.h"
+#include "real_inverse_good_thomas.h"
+#include "real_inverse_rader.h"
 #include "real_rader.h"
 #include "real_steps.h"
+#include "symmetric_prime.h"
 
 namespace zdt::gen {
 
@@ -73,5 +78,34 @@ inline RealRaderTransforms realRader43Transforms() {
 
 // The real forward RaderStep of 43 with root w43^r.
 inline CVec realRader43(const RVec& y, int r = 1) { return realRader(y, r, realRader43Transforms()); }
+
+// The Rader step of 43 with root r in real inverse form (g = 3, M = 42, L = 21).
+// First transform: the even frequencies by the real forward length-21
+// arrangement (GT 7x3) of the doubled real parts, the odd ones by the same
+// arrangement of the alternated doubled imaginary parts (U[(21 + 2 j) mod 42]
+// = V[j]).  Products with Im P[7], Im P[14] formed multiplied by sin(pi/3).
+// Second transform: the real inverse of length 42 as GT 7x2x3, the 3-point
+// transforms first (the self-conjugate ones taking the folded parts as they
+// are), then the 2-point and the 7-point transforms; output l goes to
+// x[3^-l mod 43].
+inline RVec realInvRader43(int r, Real X0, const SpectrumFn& H) {
+    RealInvRaderTransforms plan;
+    plan.evenPart = [](const RVec& u) { return realForward21()(u, 1); };
+    plan.oddPart = [](const RVec& w) {
+        RVec v(21);
+        for (int m = 0; m < 21; ++m) v[m] = m % 2 ? -w[m] : w[m];
+        CVec V = realForward21()(v, 1), U(22);
+        U[21] = V[0];
+        for (int k = 1; k < 21; k += 2) U[k] = conj(V[(21 - k) / 2]);
+        return U;
+    };
+    plan.foldIm.assign(15, false);
+    plan.foldIm[7] = plan.foldIm[14] = true;
+    plan.second = [](const CVec& P) {
+        SpectrumFn h = [&P](int k) { return k <= 21 ? P[k] : conj(P[42 - k]); };
+        return realInvGoodThomas3(7, 2, 3, false, h, true);
+    };
+    return realInvRader(43, r, X0, H, plan);
+}
 
 }  // namespace zdt::gen
