@@ -4,6 +4,7 @@
 // and the same bits in place, misaligned and out of place.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "harness.h"
@@ -114,6 +115,9 @@ TEST(Contract, WritesOnlyTheDestinationAndAnyPlacementGivesTheSameBits) {
             std::memcpy(both.data(), input.data(), longest * s.elem);
             ASSERT_EQ(fn(both.data(), both.data(), flag), StatusOk);
             auto inPlace = both.get();
+            // Elements beyond the output (a CCS array in place) keep their values.
+            EXPECT_TRUE(std::equal(inPlace.begin() + s.dst * s.elem, inPlace.end(), input.begin() + s.dst * s.elem))
+                << e->name << " in place: an element beyond the output changed";
             inPlace.resize(s.dst * s.elem);
             EXPECT_EQ(inPlace, want) << e->name << " in place";
             EXPECT_TRUE(both.guardsIntact()) << e->name;
