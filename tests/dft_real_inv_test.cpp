@@ -325,6 +325,17 @@ struct PeriodicCase {
 TEST(RealInverse, SingleValuesGiveExactOrPeriodicOutputs) {
     const double r3 = 1.7320508075688772;
     const std::vector<PeriodicCase> cases = {
+        {36, 9, 0, 4, {2, 0, -2, 0}},
+        {36, 9, 1, 4, {0, -2, 0, 2}},
+        {39, 13, 0, 3, {2, -1, -1}},
+        {39, 13, 1, 3, {0, -r3, r3}},
+        {40, 10, 0, 4, {2, 0, -2, 0}},
+        {42, 14, 0, 3, {2, -1, -1}},
+        {42, 14, 1, 3, {0, -r3, r3}},
+        {44, 11, 0, 4, {2, 0, -2, 0}},
+        {44, 11, 1, 4, {0, -2, 0, 2}},
+        {45, 15, 0, 3, {2, -1, -1}},
+        {45, 15, 1, 3, {0, -r3, r3}},
         {48, 16, 0, 3, {2, -1, -1}},
         {49, 7, 0, 7, {}},
         {49, 14, 1, 7, {}},
@@ -548,6 +559,35 @@ TEST(RealInverse, ExactValuesOfTheLongerPlans) {
             for (int j = 0; j < c.n; ++j) EXPECT_EQ(got[j], want[j]) << inverseName(l, c.n, false) << " k " << c.k << " n " << j;
         }
     }
+}
+
+// Length 47: the two halves of the first transform (real parts, imaginary
+// parts) stay apart until the output butterflies of the second, whose pair l,
+// l + 23 lands on x[j], x[47 - j]: real parts alone give x[47 - n] = x[n] and
+// imaginary parts alone x[47 - n] = -x[n] with x[0] = 0, bit for bit.
+TEST(RealInverse, Length47HalvesMeetOnlyInTheLastButterflies) {
+    const auto built = builtLengths();
+    if (std::find(built.begin(), built.end(), 47) == built.end()) return;
+    std::vector<double> re, im;
+    randomSpectrum(47, 4747u, re, im);
+    const std::vector<double> zero(re.size(), 0.0);
+    for (Layout l : {CCS, Pack, Perm})
+        for (bool single : {false, true})
+            for (int part = 0; part < 2; ++part) {
+                const std::vector<double>& r = part ? zero : re;
+                const std::vector<double>& i = part ? im : zero;
+                std::vector<double> got;
+                if (single) {
+                    std::vector<float> rf(r.begin(), r.end()), imf(i.begin(), i.end());
+                    auto g = call(inverseName(l, 47, true), layoutArray(l, 47, rf, imf), 47, ScaleNone);
+                    got.assign(g.begin(), g.end());
+                } else {
+                    got = call(inverseName(l, 47, false), layoutArray(l, 47, r, i), 47, ScaleNone);
+                }
+                if (part) EXPECT_EQ(got[0], 0.0) << inverseName(l, 47, single);
+                for (int n = 1; n < 47; ++n)
+                    EXPECT_EQ(got[47 - n], part ? -got[n] : got[n]) << inverseName(l, 47, single) << " n = " << n;
+            }
 }
 
 // In place, a CCS array holds the longer input: the outputs fill elements
