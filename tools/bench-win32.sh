@@ -42,10 +42,14 @@ SRC
     extra=()
     [ "$precision" = float ] && extra=(--enable-float)
     mkdir -p "$b"
-    (cd "$b" && "$work/src/fftw-$version/configure" -q --host=i686-w64-mingw32 --prefix="$prefix" \
-        --enable-static --disable-shared --disable-fortran --disable-threads --disable-doc \
-        "${extra[@]}" CC=i686-w64-mingw32-gcc-posix CFLAGS="$flags" \
-      && make -s -j "$jobs" && make -s install)
+    echo "building FFTW $version ($precision precision, x87) in $b (log: $b.log)"
+    if ! (cd "$b" && "$work/src/fftw-$version/configure" -q --host=i686-w64-mingw32 --prefix="$prefix" \
+            --enable-static --disable-shared --disable-fortran --disable-threads --disable-doc \
+            "${extra[@]}" CC=i686-w64-mingw32-gcc-posix CFLAGS="$flags" \
+          && make -s -j "$jobs" && make -s install) > "$b.log" 2>&1; then
+      echo "the FFTW build failed; see $b.log" >&2
+      exit 1
+    fi
   done
 fi
 
