@@ -8,12 +8,7 @@
 namespace zdt::gen {
 
 ZDT_PLAN(RealFwd, 43, "RaderStep (p = 43, g = 3), first transform GT 2x7x3, second transform GT 3x7x2", 352, 532, 54) {
-    literal(cosC(1, 7), "0.62348980185873348");
-    literal(cosC(2, 7), "0.22252093395631439");
-    literal(cosC(3, 7), "0.90096886790241915");
-    literal(sinC(1, 7), "0.7818314824680298");
-    literal(sinC(2, 7), "0.97492791218182362");
-    literal(sinC(3, 7), "0.43388373911755812");
+    list7();
     list3();
     listRader(43, 1, "0.023809523809523808", "0.15612948867385715",
               {{"0.30123774821825133", "0.082228267540048236"},

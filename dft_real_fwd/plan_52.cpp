@@ -12,12 +12,7 @@ namespace zdt::gen {
 
 ZDT_PLAN(RealFwd, 52, "GoodThomasStep 13x4 (4 = 2x2), the 13-point rows RaderStep with root w13^4", 164, 414, 16) {
     listRealRader13Inner();
-    listRader(13, 4, "0.08333333333333333", "0.3004626062886657",
-              {{"0.015496188988565052", "0.6007253775544543"},
-               {"0.007705858903092427", "0.6008758031820525"},
-               {"0.5751407294740031", "0.1741386011521359"},
-               {"0.5794400189009605", "0.15924941320823022"},
-               {"0.3203288761978803", "0.5084294662830963"}});
+    listRaderSpectrum13Root4();
     negatedAtStore({1, 2, 5, 6, 9, 10, 13, 14, 15, 16, 18, 19, 20, 22, 23, 24});
     setHalfSpectrum(realGoodThomas(13, 4, realRader13, real4(), complex4())(realInputs(), 1));
 }

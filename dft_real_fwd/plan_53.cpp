@@ -10,12 +10,7 @@ namespace zdt::gen {
 
 ZDT_PLAN(RealFwd, 53, "RaderStep (p = 53, g = 2), first transform GT 4x13 of 13-point Rader steps, second transform GT 2x13 and the odd frequencies through 13-point real inverse Rader steps", 456, 844, 108) {
     listRealRader13Inner();
-    listRader(13, 4, "0.08333333333333333", "0.3004626062886657",
-              {{"0.015496188988565052", "0.6007253775544543"},
-               {"0.007705858903092427", "0.6008758031820525"},
-               {"0.5751407294740031", "0.1741386011521359"},
-               {"0.5794400189009605", "0.15924941320823022"},
-               {"0.3203288761978803", "0.5084294662830963"}});
+    listRaderSpectrum13Root4();
     literal(raderRe3(13, 4, 2), "0.00667346956805653");
     literal(raderIm3(13, 4, 2), "0.5203737100750359");
     literal(raderRe3(13, 4, 4), "0.5018097763375671");

@@ -4,6 +4,7 @@
 // products with the spectrum of 23 for the root w23^-1; second transform: GT 2x11
 // in real inverse form (direct real-output 11-point transforms with root 2, then
 // 2-point transforms); result l goes to x[14^l mod 23].
+#include "constant_listings.h"
 #include "real_rader23.h"
 #include "real_inv.h"
 
@@ -17,22 +18,7 @@ ZDT_PLAN(RealInv, 23, "RaderStep (p = 23), inner DFT 11 direct, second transform
                             {"0.9594929736144974", "0.28173255684142967"}};
     for (int q = 1; q <= 5; ++q) literal(cosC(q, 11), cs[q - 1][0]);
     for (int q = 1; q <= 5; ++q) literal(sinC(q, 11), cs[q - 1][1]);
-    literal(raderInvM(23), "0.045454545454545456");
-    literal(raderSqrtP(23), "0.21799234196875997");
-    const char* b[10][2] = {{"0.06955203016683642", "0.4304011613922187"},
-                            {"0.04453017869194607", "0.43370463199482034"},
-                            {"0.27718353274096963", "0.33652924658242556"},
-                            {"0.37256465572342584", "0.22644695169903334"},
-                            {"0.43594373606982356", "0.005975249750696168"},
-                            {"0.1664104262200474", "0.4029766924691319"},
-                            {"0.17583093692664623", "0.39895629616237027"},
-                            {"0.005134227435360646", "0.43595445213547385"},
-                            {"0.028555549440596593", "0.435048532033203"},
-                            {"0.4300007996022861", "0.07198581089002037"}};
-    for (int k = 1; k <= 10; ++k) {
-        literal(raderRe2(23, 22, k), b[k - 1][0]);
-        literal(raderIm2(23, 22, k), b[k - 1][1]);
-    }
+    listRaderSpectrum23Root22();
     setRealOutputs(realInvRader23(1, re0In(), spectrumH));
 }
 

@@ -13,12 +13,7 @@ namespace zdt::gen {
 ZDT_PLAN(Hartley, 52, "GoodThomasStep 13x4 (13 = RaderStep, 4 = CooleyTukeyStep 2x2), then HartleyCombine", 164,
                  464, 16) {
     list3();
-    listRader(13, 4, "0.08333333333333333", "0.3004626062886657",
-              {{"0.015496188988565052", "0.6007253775544543"},
-               {"0.007705858903092427", "0.6008758031820525"},
-               {"0.5751407294740031", "0.1741386011521359"},
-               {"0.5794400189009605", "0.15924941320823022"},
-               {"0.3203288761978803", "0.5084294662830963"}});
+    listRaderSpectrum13Root4();
     literal(foldedC(cosC(1, 3), sinC(1, 3)), "0.4330127018922193");
     literal(foldedC(sinC(1, 3), sinC(1, 3)), "0.7499999999999999");
     const CVec X = realGoodThomas(13, 4, realRader13, real4(), complex4())(hartleyInputs(), 1);
