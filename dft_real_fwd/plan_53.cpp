@@ -73,7 +73,7 @@ ZDT_PLAN(RealFwd, 53, "RaderStep (p = 53, g = 2), first transform GT 4x13 of 13-
     literal(raderIm3(13, 12, 2), "0.26596624921483725");
     literal(raderRe3(13, 12, 4), "0.13146782826261083");
     literal(raderIm3(13, 12, 4), "0.5035370328637666");
-    negatedAtStore({});
+    negatedAtStore({4, 5, 6, 7, 8, 9, 11, 12, 17, 18, 21, 22, 23, 25});
     setHalfSpectrum(realRader53(realInputs()));
 }
 
