@@ -18,34 +18,14 @@
 //   e^(-2 i pi/9) (imaginary parts times sin(pi/3)); real-output 3-point
 //   transforms with the factors e^(-i pi k2/3) merged in.
 //   Output l is X[10^l mod 19] (j = 1, 10, 5, 12, 6, 3, 11, 15, 17).
-#include "constant_listings.h"
-#include "real_rader19.h"
+#include "real_forward_plans.h"
 #include "real_fwd.h"
 
 namespace zdt::gen {
 
 ZDT_PLAN(RealFwd, 19, "RaderStep (p = 19, g = 2), first transform GT 9x2 (9 = CT 3x3, root w9^2), even part CT 3x3, odd part twiddled CT 3x3, folded at k = 3, 6", 108, 164, 36) {
-    const Const s3 = sinC(1, 3);
-    list3();
-    literal(cosC(1, 9), "0.766044443118978");
-    literal(sinC(1, 9), "0.6427876096865394");
-    literal(cosC(2, 9), "0.17364817766693036");
-    literal(sinC(2, 9), "0.984807753012208");
-    literal(cosC(1, 18), "0.9396926207859084");
-    literal(sinC(1, 18), "0.3420201433256687");
-    literal(foldedC(s3, cosC(1, 9)), "0.6634139481689384");
-    literal(foldedC(s3, sinC(1, 9)), "0.5566703992264194");
-    literal(foldedC(s3, cosC(2, 9)), "0.1503837331804353");
-    literal(foldedC(s3, sinC(2, 9)), "0.8528685319524432");
-    literal(foldedC(s3, cosC(1, 18)), "0.8137976813493737");
-    literal(foldedC(s3, sinC(1, 18)), "0.2961981327260238");
-    listRader(19, 1, "0.05555555555555555", "0.24216105241892633", {});
-    literal(raderRe3(19, 1, 6), "0.1282501103672912");
-    literal(raderIm3(19, 1, 6), "0.3993467604935634");
-    literal(raderRe3(19, 1, 3), "0.41742714680344134");
-    literal(raderIm3(19, 1, 3), "0.04099393903327811");
     negatedAtStore({});
-    setHalfSpectrum(realRader19(realInputs(), 1));
+    setHalfSpectrum(realForwardPlan19(realInputs(), RaderSpectrumDigits::Computed));
 }
 
 }  // namespace zdt::gen

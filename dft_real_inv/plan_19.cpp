@@ -5,6 +5,7 @@
 // multiplication of its own; products with the spectrum of 19 for the root
 // w19^-1; second transform: the GT 9x2 real inverse of length 18 run on the
 // conjugated products, its output n going to x[2^n mod 19].
+#include "constant_listings.h"
 #include "real_rader19.h"
 #include "real_inv.h"
 
@@ -27,18 +28,7 @@ ZDT_PLAN(RealInv, 19, "RaderStep (p = 19), inner DFT 9 = CT 3x3, second transfor
     literal(foldedC(t, sinC(4, 9)), "0.2961981327260238");
     literal(raderInvM(19), "0.05555555555555555");
     literal(raderSqrtP(19), "0.24216105241892633");
-    const char* b[8][2] = {{"0.0951281065221501", "0.47488792844636335"},
-                           {"0.32553565392043055", "0.35860066823859316"},
-                           {"0.4820033511480486", "0.047335723472012446"},
-                           {"0.36625249372335184", "0.31690221216645675"},
-                           {"0.31107402086032515", "0.3712153751939134"},
-                           {"0.1480904714883096", "0.4611259193419277"},
-                           {"0.48361283902825675", "0.02620158700531965"},
-                           {"0.45767512110071734", "0.15843416538111837"}};
-    for (int k = 1; k <= 8; ++k) {
-        literal(raderRe2(19, 18, k), b[k - 1][0]);
-        literal(raderIm2(19, 18, k), b[k - 1][1]);
-    }
+    listRaderPairs19(18);
     setRealOutputs(realInvRader19(1, re0In(), spectrumH));
 }
 

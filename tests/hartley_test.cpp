@@ -280,7 +280,7 @@ TEST(Hartley, ExactZerosOfStructuredInputs) {
 // exactly for an even input x[n] = x[N - n]: H[k] = H[N - k] bit for bit.
 TEST(Hartley, EvenInputGivesMirroredOutputsExactly) {
     auto ks = hartleyKernels();
-    for (int n : {14, 15, 16, 20, 21, 22, 24, 28, 30, 40})
+    for (int n : {13, 14, 15, 16, 17, 19, 20, 21, 22, 24, 28, 30, 40})
         for (bool single : {false, true}) {
             const HKernel* k = findHKernel(ks, n, single);
             if (!k) continue;
@@ -296,7 +296,7 @@ TEST(Hartley, EvenInputGivesMirroredOutputsExactly) {
 // 24, 28, 30 and 40.
 TEST(Hartley, ImpulseAtHalfGivesAlternatingScale) {
     auto ks = hartleyKernels();
-    for (int n : {14, 16, 18, 20, 22, 24, 28, 30, 40})
+    for (int n : {14, 16, 18, 20, 22, 24, 26, 28, 30, 38, 40})
         for (bool single : {false, true}) {
             const HKernel* k = findHKernel(ks, n, single);
             if (!k) continue;
@@ -315,7 +315,7 @@ TEST(Hartley, ImpulseAtHalfGivesAlternatingScale) {
 // lengths 15, 25 and 27.
 TEST(Hartley, ClassZeroInputRepeatsExactly) {
     auto ks = hartleyKernels();
-    const int cases[][2] = {{15, 5}, {25, 5}, {27, 3}};
+    const int cases[][2] = {{15, 5}, {25, 5}, {27, 3}, {39, 3}, {39, 13}};
     for (const auto& c : cases)
         for (bool single : {false, true}) {
             const int n = c[0], stride = c[1], period = n / stride;

@@ -1,0 +1,123 @@
+// Whole real forward plans with their constant listings, each one function:
+// the real forward plan of that length runs it, and so does the Hartley plan
+// of the same length, which combines the half spectrum it returns.  Each
+// lists its stored literals in the block's order, then builds X[0..N/2] from
+// the N real samples x.
+#pragma once
+
+#include "constant_listings.h"
+#include "real_rader13.h"
+#include "real_rader17.h"
+#include "real_rader19.h"
+#include "real_steps.h"
+
+namespace zdt::gen {
+
+// Length 17: the RaderStep (g = 3) with root w17, first transform the real
+// radix-2 plan of 16, even part radix 2, odd part twiddled.
+inline CVec realForwardPlan17(const RVec& x) {
+    listRealRader17Inner();
+    listRader(17, 1, "0.0625", "0.2576941016011038",
+              {{"0.2906530375466148", "0.425612278682049"},
+               {"0.3809911760447736", "0.347088927763506"},
+               {"0.07814056923069293", "0.5094301241979152"},
+               {"0.31717619283272513", "0.40623178445333147"},
+               {"0.1165738748337385", "0.5020314050995693"},
+               {"0.039110758925753275", "0.5139020806887744"},
+               {"0.5103666946839882", "0.07176933159324189"}});
+    return realRader17(x, 1);
+}
+
+// Length 19: the RaderStep (g = 2) with root w19, first transform GT 9x2 (9 =
+// CT 3x3 with root w9^2), even part CT 3x3, odd part twiddled CT 3x3, with
+// sin(pi/3) folded into the products of k = 3 and 6 and into the twiddles.
+// The pairs 2|Re B[k]|, 2|Im B[k]| are the listed ones or, as the real forward
+// kernel of 19 stores them, the values computed from their formula (several
+// differ from the listed digits by an ulp or two).
+enum class RaderSpectrumDigits { Listed, Computed };
+inline CVec realForwardPlan19(const RVec& x, RaderSpectrumDigits digits) {
+    const Const s3 = sinC(1, 3);
+    list3();
+    literal(cosC(1, 9), "0.766044443118978");
+    literal(sinC(1, 9), "0.6427876096865394");
+    literal(cosC(2, 9), "0.17364817766693036");
+    literal(sinC(2, 9), "0.984807753012208");
+    literal(cosC(1, 18), "0.9396926207859084");
+    literal(sinC(1, 18), "0.3420201433256687");
+    literal(foldedC(s3, cosC(1, 9)), "0.6634139481689384");
+    literal(foldedC(s3, sinC(1, 9)), "0.5566703992264194");
+    literal(foldedC(s3, cosC(2, 9)), "0.1503837331804353");
+    literal(foldedC(s3, sinC(2, 9)), "0.8528685319524432");
+    literal(foldedC(s3, cosC(1, 18)), "0.8137976813493737");
+    literal(foldedC(s3, sinC(1, 18)), "0.2961981327260238");
+    listRader(19, 1, "0.05555555555555555", "0.24216105241892633", {});
+    if (digits == RaderSpectrumDigits::Listed) listRaderPairs19(1);
+    literal(raderRe3(19, 1, 6), "0.1282501103672912");
+    literal(raderIm3(19, 1, 6), "0.3993467604935634");
+    literal(raderRe3(19, 1, 3), "0.41742714680344134");
+    literal(raderIm3(19, 1, 3), "0.04099393903327811");
+    return realRader19(x, 1);
+}
+
+// Length 26: GoodThomasStep 13x2 in real form, the 13-point rows RaderSteps
+// with root w13^2, then the butterflies of the columns.
+inline CVec realForwardPlan26(const RVec& x) {
+    listRealRader13Inner();
+    listRader(13, 2, "0.08333333333333333", "0.3004626062886657",
+              {{"0.28694259545128514", "0.5279915321544382"},
+               {"0.5242266395265821", "0.29376443202296976"},
+               {"0.1741386011521359", "0.5751407294740031"},
+               {"0.42763404682657274", "0.42218506973345193"},
+               {"0.5316276774946329", "0.28014839573478495"}});
+    return realGoodThomas(13, 2, realRader13, realButterfly(), bf())(x, 1);
+}
+
+// Length 38: GoodThomasStep 19x2 in real form, the 19-point rows RaderSteps
+// with root w19^2 (sin(pi/3) folded as in length 19), then the butterflies.
+inline CVec realForwardPlan38(const RVec& x) {
+    const Const s3 = sinC(1, 3);
+    list3();
+    literal(cosC(1, 18), "0.93969262078590843");
+    literal(sinC(1, 18), "0.34202014332566871");
+    literal(cosC(1, 9), "0.76604444311897801");
+    literal(sinC(1, 9), "0.64278760968653936");
+    literal(cosC(2, 9), "0.17364817766693036");
+    literal(sinC(2, 9), "0.98480775301220802");
+    literal(foldedC(s3, cosC(1, 18)), "0.81379768134937369");
+    literal(foldedC(s3, sinC(1, 18)), "0.2961981327260238");
+    literal(foldedC(s3, cosC(1, 9)), "0.66341394816893839");
+    literal(foldedC(s3, sinC(1, 9)), "0.55667039922641937");
+    literal(foldedC(s3, cosC(2, 9)), "0.1503837331804353");
+    literal(foldedC(s3, sinC(2, 9)), "0.85286853195244317");
+    listRader(19, 2, "0.055555555555555552", "0.24216105241892633",
+              {{"0.25181241707905544", "0.41371295343434888"},
+               {"0.47987884509192957", "0.065453764351668428"},
+               {"0.28199561460730238", "0.39375928506743513"},
+               {"0.37568683358927524", "0.30565880373748788"},
+               {"0.41959321637022173", "0.24188723407956064"},
+               {"0.47339199623771822", "0.10231284930367265"},
+               {"0.38731098343973219", "0.29078876068637072"},
+               {"0.48426160996697393", "0.00765469442644897"}});
+    literal(raderRe3(19, 2, 3), "0.24421536600572996");
+    literal(raderIm3(19, 2, 3), "0.34100554384439735");
+    literal(raderRe3(19, 2, 6), "0.40996949469009136");
+    literal(raderIm3(19, 2, 6), "0.088605526630549533");
+    return realGoodThomas(19, 2, realRader19Step(Rader19OddReading::Conjugated), realButterfly(), bf())(x, 1);
+}
+
+// Length 39: GoodThomasStep 13x3 in real form, the 13-point rows RaderSteps
+// with root w13^3, then the 3-point transforms of the columns.
+inline CVec realForwardPlan39(const RVec& x) {
+    list3();
+    listRader(13, 3, "0.083333333333333329", "0.30046260628866572",
+              {{"0.52799153215443817", "0.28694259545128514"},
+               {"0.52422663952658211", "0.29376443202296976"},
+               {"0.57514072947400308", "0.17413860115213589"},
+               {"0.42763404682657274", "0.42218506973345193"},
+               {"0.28014839573478495", "0.53162767749463291"}});
+    literal(foldedC(cosC(1, 3), sinC(1, 3)), "0.4330127018922193");
+    literal(foldedC(sinC(1, 3), sinC(1, 3)), "0.74999999999999989");
+    return realGoodThomas(13, 3, realRader13, realPrime(), complexPrime())(x, 1);
+}
+
+}  // namespace zdt::gen
