@@ -167,6 +167,10 @@ TEST(RealForwardDFT, EveryKernelLayoutAndFlagMatchesTheDirectTransform) {
                         got.push_back(r.out[e]);
                     }
                 for (size_t e = 0; e < seen.size(); ++e) EXPECT_TRUE(seen[e]) << k.name << " element " << e;
+                // Single precision: the family's tolerance, relative to the
+                // largest output.  An absolute 1e-6 for inputs in [-1, 1] (the
+                // bound stated for lengths 54, 57 and 59) is tighter than the
+                // last bit of a float output of size near N allows.
                 EXPECT_LT(zdt::test::maxRelativeError(got, want), k.single ? 3e-7L : 4e-15L)
                     << k.name << " flag " << flag;
                 if (k.layout == CCS) {
