@@ -280,7 +280,7 @@ TEST(Hartley, ExactZerosOfStructuredInputs) {
 // exactly for an even input x[n] = x[N - n]: H[k] = H[N - k] bit for bit.
 TEST(Hartley, EvenInputGivesMirroredOutputsExactly) {
     auto ks = hartleyKernels();
-    for (int n : {13, 14, 15, 16, 17, 19, 20, 21, 22, 24, 28, 30, 40})
+    for (int n : {13, 14, 15, 16, 17, 19, 20, 21, 22, 24, 28, 30, 32, 40})
         for (bool single : {false, true}) {
             const HKernel* k = findHKernel(ks, n, single);
             if (!k) continue;
@@ -293,10 +293,10 @@ TEST(Hartley, EvenInputGivesMirroredOutputsExactly) {
 }
 
 // An impulse at x[N/2] gives exactly s (-1)^k in lengths 14, 16, 18, 20, 22,
-// 24, 28, 30 and 40.
+// 24, 26, 28, 30, 32, 38 and 40.
 TEST(Hartley, ImpulseAtHalfGivesAlternatingScale) {
     auto ks = hartleyKernels();
-    for (int n : {14, 16, 18, 20, 22, 24, 26, 28, 30, 38, 40})
+    for (int n : {14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 38, 40})
         for (bool single : {false, true}) {
             const HKernel* k = findHKernel(ks, n, single);
             if (!k) continue;
