@@ -9,11 +9,6 @@
 
 #include "harness.h"
 
-#if defined(_WIN32)
-#include <windows.h>
-#else
-#include <dlfcn.h>
-#endif
 
 using zdt::Family;
 using zdt::test::BuiltExport;
@@ -24,12 +19,7 @@ namespace {
 using Fixed = Status(ZDTK_CALL*)(const void*, void*, int32_t);
 
 Fixed resolve(const char* name) {
-#if defined(_WIN32)
-    return reinterpret_cast<Fixed>(GetProcAddress(GetModuleHandleA("zdtkrnvq-7.0.dll"), name));
-#else
-    static void* h = dlopen("libzdtkrnvq.so", RTLD_NOW | RTLD_NOLOAD);
-    return reinterpret_cast<Fixed>(dlsym(h, name));
-#endif
+    return reinterpret_cast<Fixed>(zdt::test::exportedSymbol(name));
 }
 
 // Element counts (of the real element type) of source and destination.

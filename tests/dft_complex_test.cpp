@@ -15,11 +15,6 @@
 
 #include "harness.h"
 
-#if defined(_WIN32)
-#include <windows.h>
-#else
-#include <dlfcn.h>
-#endif
 
 using zdt::Family;
 using zdt::test::BuiltExport;
@@ -32,12 +27,7 @@ using Fixed = Status(ZDTK_CALL*)(const void*, void*, int32_t);
 using Entry = Status(ZDTK_CALL*)(const void*, void*, int32_t, int32_t);
 
 void* symbol(const std::string& name) {
-#if defined(_WIN32)
-    return reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("zdtkrnvq-7.0.dll"), name.c_str()));
-#else
-    static void* h = dlopen("libzdtkrnvq.so", RTLD_NOW | RTLD_NOLOAD);
-    return dlsym(h, name.c_str());
-#endif
+    return zdt::test::exportedSymbol(name);
 }
 
 // One complex kernel of this build.

@@ -19,11 +19,6 @@
 
 #include "harness.h"
 
-#if defined(_WIN32)
-#include <windows.h>
-#else
-#include <dlfcn.h>
-#endif
 
 using zdt::Family;
 using zdt::test::cld;
@@ -33,12 +28,7 @@ namespace {
 using Fixed = Status(ZDTK_CALL*)(const void*, void*, int32_t);
 
 void* symbol(const std::string& name) {
-#if defined(_WIN32)
-    return reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("zdtkrnvq-7.0.dll"), name.c_str()));
-#else
-    static void* h = dlopen("libzdtkrnvq.so", RTLD_NOW | RTLD_NOLOAD);
-    return dlsym(h, name.c_str());
-#endif
+    return zdt::test::exportedSymbol(name);
 }
 
 enum Layout { CCS = 0, Pack = 1, Perm = 2 };

@@ -16,11 +16,6 @@
 
 #include "harness.h"
 
-#if defined(_WIN32)
-#include <windows.h>
-#else
-#include <dlfcn.h>
-#endif
 
 using zdt::Family;
 using zdt::test::cld;
@@ -31,12 +26,7 @@ using Fixed = Status(ZDTK_CALL*)(const void*, void*, int32_t);
 
 Fixed resolve(const std::string& name) {
     if (!zdt::test::findExport(name)) return nullptr;
-#if defined(_WIN32)
-    return reinterpret_cast<Fixed>(GetProcAddress(GetModuleHandleA("zdtkrnvq-7.0.dll"), name.c_str()));
-#else
-    static void* h = dlopen("libzdtkrnvq.so", RTLD_NOW | RTLD_NOLOAD);
-    return reinterpret_cast<Fixed>(dlsym(h, name.c_str()));
-#endif
+    return reinterpret_cast<Fixed>(zdt::test::exportedSymbol(name));
 }
 
 enum Layout { CCS, Pack, Perm };

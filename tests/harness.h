@@ -31,6 +31,9 @@ struct BuiltExport {
 };
 const std::vector<BuiltExport>& builtExports();
 const BuiltExport* findExport(const std::string& name);
+// The address of an exported function of the library this test links, by name
+// (GetProcAddress on Windows, dlsym on Linux); null when it is not exported.
+void* exportedSymbol(const std::string& name);
 
 // ---------------------------------------------------------------------------
 // An array of T placed at a chosen byte misalignment inside a larger block,

@@ -17,11 +17,6 @@
 
 #include "harness.h"
 
-#if defined(_WIN32)
-#include <windows.h>
-#else
-#include <dlfcn.h>
-#endif
 
 using zdt::Family;
 using zdt::test::BuiltExport;
@@ -32,12 +27,7 @@ using Fixed = Status(ZDTK_CALL*)(const void*, void*, int32_t);
 using WithBuffer = Status(ZDTK_CALL*)(const void*, void*, int32_t, void*);
 
 void* symbol(const char* name) {
-#if defined(_WIN32)
-    return reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("zdtkrnvq-7.0.dll"), name));
-#else
-    static void* h = dlopen("libzdtkrnvq.so", RTLD_NOW | RTLD_NOLOAD);
-    return dlsym(h, name);
-#endif
+    return zdt::test::exportedSymbol(name);
 }
 
 // Element counts of source and destination (in reals) of a fixed-length kernel,
