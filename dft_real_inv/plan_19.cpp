@@ -16,12 +16,7 @@ ZDT_PLAN(RealInv, 19, "RaderStep (p = 19), inner DFT 9 = CT 3x3, second transfor
     const Const h = cosC(1, 3), t = sinC(1, 3);
     literal(h, "0.5");
     literal(t, "0.8660254037844386");
-    literal(cosC(1, 9), "0.766044443118978");
-    literal(sinC(1, 9), "0.6427876096865394");
-    literal(cosC(2, 9), "0.17364817766693036");
-    literal(sinC(2, 9), "0.984807753012208");
-    literal(cosC(4, 9), "0.9396926207859084");
-    literal(sinC(4, 9), "0.3420201433256687");
+    list9();
     literal(foldedC(t, cosC(2, 9)), "0.1503837331804353");
     literal(foldedC(t, sinC(2, 9)), "0.8528685319524432");
     literal(foldedC(t, cosC(4, 9)), "0.8137976813493737");

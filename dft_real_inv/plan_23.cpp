@@ -11,13 +11,7 @@
 namespace zdt::gen {
 
 ZDT_PLAN(RealInv, 23, "RaderStep (p = 23), inner DFT 11 direct, second transform GT 2x11 (real inverse)", 242, 284, 32, 22) {
-    const char* cs[5][2] = {{"0.8412535328311812", "0.5406408174555976"},
-                            {"0.41541501300188644", "0.9096319953545183"},
-                            {"0.14231483827328514", "0.9898214418809327"},
-                            {"0.6548607339452851", "0.7557495743542583"},
-                            {"0.9594929736144974", "0.28173255684142967"}};
-    for (int q = 1; q <= 5; ++q) literal(cosC(q, 11), cs[q - 1][0]);
-    for (int q = 1; q <= 5; ++q) literal(sinC(q, 11), cs[q - 1][1]);
+    list11();
     listRaderSpectrum23Root22();
     setRealOutputs(realInvRader23(1, re0In(), spectrumH));
 }

@@ -2,6 +2,7 @@
 // of 37 for the root w37^-1: the even frequencies by the real forward length-18
 // arrangement, the odd ones by the odd-frequency transform of length 18; the
 // products; the second transform GT 4x9 in the forward direction.
+#include "constant_listings.h"
 #include "real_rader37.h"
 #include "real_inv.h"
 
@@ -10,14 +11,8 @@ namespace zdt::gen {
 ZDT_PLAN(RealInv, 37, "RaderStep (p = 37), first transform GT 2x9 and the odd-frequency 6x3, second GT 4x9 (real inverse)",
                   236, 402, 52, 36) {
     const Const t = sinC(1, 3);
-    literal(cosC(1, 3), "0.5");
-    literal(t, "0.8660254037844386");
-    literal(cosC(2, 9), "0.17364817766693036");
-    literal(sinC(2, 9), "0.984807753012208");
-    literal(sinC(4, 9), "0.3420201433256687");
-    literal(cosC(4, 9), "0.9396926207859084");
-    literal(cosC(1, 9), "0.766044443118978");
-    literal(sinC(1, 9), "0.6427876096865394");
+    list3();
+    list9();
     literal(raderInvM(37), "0.027777777777777776");
     listRaderPairs37(36);
     literal(raderSqrtP(37), "0.1689656258416172");

@@ -2,6 +2,7 @@
 // the columns (Re 0, Re 19), (H[2], conj H[17]), .., (H[18], conj H[1]); then on the
 // sums and on the differences the Rader step of 19 with root w19^2 (the spectrum
 // of 19 for the root w19^-2), writing x[(2 m + 19 nb) mod 38].
+#include "constant_listings.h"
 #include "real_inverse_good_thomas.h"
 #include "real_rader19.h"
 #include "real_inv.h"
@@ -10,14 +11,8 @@ namespace zdt::gen {
 
 ZDT_PLAN(RealInv, 38, "GoodThomasStep 19x2, the 19 by RaderStep with root w19^2 (real inverse)", 220, 366, 30, 36) {
     const Const t = sinC(1, 3);
-    literal(cosC(1, 3), "0.5");
-    literal(t, "0.8660254037844386");
-    literal(cosC(1, 9), "0.766044443118978");
-    literal(sinC(1, 9), "0.6427876096865394");
-    literal(cosC(2, 9), "0.17364817766693036");
-    literal(sinC(2, 9), "0.984807753012208");
-    literal(cosC(4, 9), "0.9396926207859084");
-    literal(sinC(4, 9), "0.3420201433256687");
+    list3();
+    list9();
     literal(raderInvM(19), "0.05555555555555555");
     const char* b[8][2] = {{"0.25181241707905544", "0.4137129534343489"},
                            {"0.4798788450919296", "0.06545376435166843"},

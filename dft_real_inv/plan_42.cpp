@@ -5,6 +5,7 @@
 // as this length's own: y0 = ((v0 + R1) + R2) + R3, the cosine sums from v0 in
 // the order of the pair index, the sine sums (s1 I1 + s2 I2) + s3 I3,
 // (s2 I1 - s1 I3) - s3 I2, (s3 I1 - s1 I2) + s2 I3.
+#include "constant_listings.h"
 #include "real_inverse_good_thomas.h"
 #include "real_inv.h"
 
@@ -32,14 +33,8 @@ RVec realOutput7Root6(Real v0, const CVec& V) {
 
 ZDT_PLAN(RealInv, 42, "GoodThomasStep 7x3x2, 2-point stage first, then 3-point, then 7-point in its own order (real inverse)",
          136, 266, 8, 40) {
-    literal(cosC(1, 3), "0.5");
-    literal(sinC(1, 3), "0.8660254037844386");
-    literal(cosC(1, 7), "0.6234898018587335");
-    literal(cosC(2, 7), "0.2225209339563144");
-    literal(cosC(3, 7), "0.9009688679024191");
-    literal(sinC(1, 7), "0.7818314824680298");
-    literal(sinC(2, 7), "0.9749279121818236");
-    literal(sinC(3, 7), "0.4338837391175581");
+    list3();
+    list7();
     StageTransforms out;
     out.realOut = [](int, int, const CVec& hv) { return realOutput7Root6(hv[0].re, hv); };
     setRealOutputs(realInvGoodThomas3(7, 3, 2, false, spectrumH, false, out));

@@ -1,6 +1,7 @@
 // Length 43: RaderStep (g = 3, M = 42) in real inverse form with the spectrum
 // of 43 for the root w43^-1: both halves of the first transform by the real
 // forward length-21 arrangement, the products, the second transform GT 7x2x3.
+#include "constant_listings.h"
 #include "real_rader43.h"
 #include "real_inv.h"
 
@@ -8,14 +9,8 @@ namespace zdt::gen {
 
 ZDT_PLAN(RealInv, 43, "RaderStep (p = 43), first transform GT 7x3 on both halves, second GT 7x2x3 (real inverse)",
          352, 532, 54, 42) {
-    literal(cosC(3, 7), "0.9009688679024191");
-    literal(cosC(1, 7), "0.6234898018587335");
-    literal(cosC(2, 7), "0.2225209339563144");
-    literal(sinC(3, 7), "0.4338837391175581");
-    literal(sinC(1, 7), "0.7818314824680298");
-    literal(sinC(2, 7), "0.9749279121818236");
-    literal(cosC(1, 3), "0.5");
-    literal(sinC(1, 3), "0.8660254037844386");
+    list7();
+    list3();
     literal(raderInvM(43), "0.023809523809523808");
     const char* b[20][2] = {{"0.30123774821825133", "0.08222826754004824"},
                             {"0.021530594632067617", "0.3115158140914036"},

@@ -3,6 +3,7 @@
 // X[(5 k1 + 9 t) mod 45] first, the self-conjugate class k1 = 0 real-output;
 // then on each of the five columns the folded nine-point step with root power
 // 5, writing x[(5 n1 + 9 n2) mod 45].
+#include "constant_listings.h"
 #include "folded_nine_point.h"
 #include "real_inverse_good_thomas.h"
 #include "real_inv.h"
@@ -12,12 +13,8 @@ namespace zdt::gen {
 ZDT_PLAN(RealInv, 45, "GoodThomasStep 9x5, 5 by DirectPrimeDFT with root 4, 9 = folded CT 3x3 with root power 5 (real inverse)",
          162, 300, 14, 44) {
     const Const s3 = sinC(1, 3);
-    literal(cosC(1, 5), "0.30901699437494745");
-    literal(cosC(2, 5), "0.8090169943749475");
-    literal(sinC(1, 5), "0.9510565162951535");
-    literal(sinC(2, 5), "0.5877852522924731");
-    literal(cosC(1, 3), "0.5");
-    literal(s3, "0.8660254037844386");
+    list5();
+    list3();
     literal(sinC(4, 9), "0.3420201433256687");
     literal(cosC(4, 9), "0.9396926207859084");
     literal(cosC(1, 9), "0.766044443118978");
