@@ -9,6 +9,9 @@
 #include "real_rader13.h"
 #include "real_rader17.h"
 #include "real_rader19.h"
+#include "real_rader47.h"
+#include "real_rader59.h"
+#include "real_rader61.h"
 #include "real_steps.h"
 
 namespace zdt::gen {
@@ -118,6 +121,72 @@ inline CVec realForwardPlan39(const RVec& x) {
     literal(foldedC(cosC(1, 3), sinC(1, 3)), "0.4330127018922193");
     literal(foldedC(sinC(1, 3), sinC(1, 3)), "0.74999999999999989");
     return realGoodThomas(13, 3, realRader13, realPrime(), complexPrime())(x, 1);
+}
+
+// Length 47: the RaderStep (g = 5) with root w47, first transform GT 23x2 of
+// 23-point Rader steps, second transform 23-point real inverse Rader steps.
+inline CVec realForwardPlan47(const RVec& x) {
+    listRaderSpectrum47();
+    listRealRader23Root2();
+    listRaderSpectrum23Root22();
+    return realRader47(x);
+}
+
+// Length 59: the RaderStep (g = 2) with root w59, first transform GT 29x2 of
+// 29-point Rader steps, second transform 29-point real inverse Rader steps.
+inline CVec realForwardPlan59(const RVec& x) {
+    listRealRader29Root2();
+    listRader(59, 1, "0.017241379310344827", "0.13243354737704496",
+              {{"0.014845190038075226", "0.2644507481861329"},
+               {"0.26114224835741606", "0.04426402609688465"},
+               {"0.25083970924567417", "0.08505303139228909"},
+               {"0.015691052751184386", "0.2644019076085337"},
+               {"0.02305879622432487", "0.26386145948235246"},
+               {"0.06754835352935287", "0.2561089569283855"},
+               {"0.25249265337152266", "0.08001273571676054"},
+               {"0.238593595389464", "0.11501162603233116"},
+               {"0.06383237638193809", "0.2570603151186636"},
+               {"0.11074515450157817", "0.240603592321257"},
+               {"0.21629167322460172", "0.15288063964143453"},
+               {"0.24939428176067635", "0.08920241088977601"},
+               {"0.11725683642615767", "0.2374982361930323"},
+               {"0.13329431386769738", "0.22888251085220956"},
+               {"0.2637823463954313", "0.02394684976343933"},
+               {"0.23880474209212857", "0.11457256668934326"},
+               {"0.21011756140704396", "0.1612612423114406"},
+               {"0.23429573625085476", "0.12353172004850395"},
+               {"0.2377423799688404", "0.11676103224202658"},
+               {"0.15410629769252931", "0.21542011720118803"},
+               {"0.12971483875829226", "0.2309299428168255"},
+               {"0.20555395406945343", "0.1670393661682332"},
+               {"0.0487750221655463", "0.26033742546207705"},
+               {"0.26473942475012313", "0.008222825940389141"},
+               {"0.23533256479944387", "0.12154489634858227"},
+               {"0.2214129800967289", "0.14536461098959946"},
+               {"0.25925932295435405", "0.05421421718259892"},
+               {"0.2507047860557157", "0.0854499159287465"}});
+    listRaderSpectrum29Root1();
+    return realRader59(x);
+}
+
+// Length 61: the RaderStep (g = 2) with root w61, first transform GT 3x5x4,
+// even part GT 2x5x3, odd part twiddled GT 5x3.
+inline CVec realForwardPlan61(const RVec& x) {
+    const Const s3 = sinC(1, 3);
+    list3();
+    literal(cosC(2, 5), "0.8090169943749475");
+    literal(cosC(1, 5), "0.30901699437494745");
+    literal(sinC(2, 5), "0.5877852522924731");
+    literal(sinC(1, 5), "0.9510565162951535");
+    listRaderSpectrum61();
+    literal(raderIm3(61, 1, 20), "0.22541108450079606");
+    literal(raderRe3(61, 1, 20), "0.004814178798955376");
+    literal(raderIm3(61, 1, 10), "0.19989127771018622");
+    literal(raderRe3(61, 1, 10), "0.10429194805315763");
+    listRotations60();
+    literal(foldedC(s3, cosC(1, 3)), "0.4330127018922193");
+    literal(foldedC(s3, s3), "0.7499999999999999");
+    return realRader61(x);
 }
 
 }  // namespace zdt::gen
