@@ -6,6 +6,8 @@
 // with the association of its last 5-point sums as an option.
 #pragma once
 
+#include "constant_listings.h"
+#include "real_inverse_good_thomas.h"
 #include "real_inverse_rader.h"
 #include "real_steps.h"
 #include "symmetric_prime.h"
@@ -99,5 +101,36 @@ inline RVec realInvRader11Gt2x5(const CVec& V) {
     return z;
 }
 
+
+// The stored constants of the length-55 plans: the 5-point constants, then
+// 1/10, sqrt(11)/10 and the pairs of k = 1..4 of the 11-point Rader step with
+// root w11^-5 (g = 2).  (The pair form of the Hartley 55 labels the same
+// doubles by i B at odd k, Re and Im exchanged.)
+inline void listRaderSpectrum11Root6() {
+    list5();
+    listRader(11, 6, "0.10000000000000001", "0.33166247903554003",
+              {{"0.52794009893465899", "0.4015958813743768"},
+               {"0.2199173525985185", "0.62580856340102842"},
+               {"0.56243315438709973", "0.35166595918026655"},
+               {"0.63957562101597898", "0.17590629608409389"}});
+}
+
+// The real inverse of length 55 as GoodThomasStep 5x11: the 5-point
+// transforms first on the spectrum rows k1 = 0..5 (H[5 k1], H[5 k1 + 11], ..,
+// H[5 k1 + 44]; row 0 by the direct real inverse of length 5, rows 1..5 by
+// complex inverse 5-point transforms, rows 6..10 their conjugates), then for
+// each n2 the Rader step of 11 with the root rotated by 5, its second
+// transform's real-output 5-point sums taken from the centre value; output
+// x[(5 n1 + 11 n2) mod 55].
+inline RVec realInverse55(const SpectrumFn& H) {
+    StageTransforms out;
+    out.realOut = [](int p, int r, const CVec& hv) {
+        auto step = [](int rr, Real X0, const SpectrumFn& Hs) {
+            return realInvRader11WithSums(rr, X0, Hs, FivePointSums::CentreFirst);
+        };
+        return realInvPrimeFactor(step, p, r, hv);
+    };
+    return realInvGoodThomas(11, 5, false, {}, out, H);
+}
 
 }  // namespace zdt::gen

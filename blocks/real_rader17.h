@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "constant_listings.h"
+#include "real_inverse_good_thomas.h"
 #include "real_inverse_rader.h"
 #include "real_inverse_radix2.h"
 #include "real_rader.h"
@@ -132,6 +133,49 @@ inline void listRealRader17Inner() {
 // a longer length): sqrt(1/2) times the imaginary part v[m] of H(3^m mod 17).
 inline std::function<Real(int)> realInvRader17DoubledOmega(const SpectrumFn& H) {
     return [H](int m) { return H(static_cast<int>(powMod(3, m, 17))).im * sqrtHalf(); };
+}
+
+// The stored constants of the 17-point Rader steps with root w17^-3 (g = 3) as
+// the length-51 plans list them: the inner transforms' sqrt(1/2), cos(pi/8),
+// sin(pi/8), then 1/16, sqrt(17)/16 and the pairs of k = 1..7.  (The pair form
+// of the Hartley 51 labels the same doubles by i B at odd k, Re and Im
+// exchanged.)
+inline void listRaderSpectrum17Root14() {
+    literal(sqrtHalf(), "0.70710678118654757");
+    literal(cosC(1, 16), "0.92387953251128674");
+    literal(sinC(1, 16), "0.38268343236508978");
+    listRader(17, 14, "0.0625", "0.25769410160110379",
+              {{"0.43140316011432561", "0.28198637102415702"},
+               {"0.023972509657154296", "0.51483037864984005"},
+               {"0.44074896375097311", "0.26714294104925057"},
+               {"0.40623178445333147", "0.31717619283272513"},
+               {"0.50842743039484795", "0.084418884274148426"},
+               {"0.33572816326715627", "0.39103912897466114"},
+               {"0.4440524091413236", "0.26161509500750629"}});
+}
+
+// How the self-conjugate 3-point column (H[0], H[17], H[34]) of the length-51
+// real inverse takes the imaginary part of H[17]: read undoubled from the
+// layout with its doubling folded into sqrt(3), or arriving from H already
+// multiplied by sin(pi/3) (the pair difference of the Hartley pair form).
+enum class Column17Imag { FoldedDoubling, Prefolded };
+
+// The real inverse of length 51 as GoodThomasStep 3x17: the 3-point
+// transforms first on the spectrum columns j = 0..8 (H[3 j], H[3 j + 17],
+// H[3 j + 34]) with the root rotated by 2, then for each n2 the Rader step of
+// 17 with the root rotated by 3 (first transform the radix-2 arrangement of
+// length 16 with the two values that meet sqrt(1/2) doubled like the others,
+// second the real radix-2 inverse of length 16); output x[(3 n1 + 17 n2) mod 51].
+inline RVec realInverse51(const SpectrumFn& H, Column17Imag column) {
+    StageTransforms out;
+    out.realOut = [](int p, int r, const CVec& hv) {
+        auto step = [](int rr, Real X0, const SpectrumFn& Hs) {
+            return realInvRader17(rr, X0, Hs, realInvRader17DoubledOmega(Hs));
+        };
+        return realInvPrimeFactor(step, p, r, hv);
+    };
+    return realInvGoodThomas(17, 3, column == Column17Imag::FoldedDoubling, {}, out, H,
+                             column == Column17Imag::Prefolded);
 }
 
 }  // namespace zdt::gen

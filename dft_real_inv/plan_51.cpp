@@ -8,7 +8,6 @@
 // x[(3 n1 + 17 n2) mod 51].
 #include "constant_listings.h"
 #include "real_inv.h"
-#include "real_inverse_good_thomas.h"
 #include "real_rader17.h"
 
 namespace zdt::gen {
@@ -18,25 +17,8 @@ ZDT_PLAN(RealInv, 51, "GoodThomasStep 3x17, 3-point columns first (Im 17 folded)
     literal(cosC(1, 3), "0.5");
     literal(sinC(1, 3), "0.8660254037844386");
     literal(sqrt3Folded(), "1.7320508075688772");
-    literal(sqrtHalf(), "0.70710678118654757");
-    literal(cosC(1, 16), "0.92387953251128674");
-    literal(sinC(1, 16), "0.38268343236508978");
-    listRader(17, 14, "0.0625", "0.25769410160110379",
-              {{"0.43140316011432561", "0.28198637102415702"},
-               {"0.023972509657154296", "0.51483037864984005"},
-               {"0.44074896375097311", "0.26714294104925057"},
-               {"0.40623178445333147", "0.31717619283272513"},
-               {"0.50842743039484795", "0.084418884274148426"},
-               {"0.33572816326715627", "0.39103912897466114"},
-               {"0.4440524091413236", "0.26161509500750629"}});
-    StageTransforms out;
-    out.realOut = [](int p, int r, const CVec& hv) {
-        auto step = [](int rr, Real X0, const SpectrumFn& H) {
-            return realInvRader17(rr, X0, H, realInvRader17DoubledOmega(H));
-        };
-        return realInvPrimeFactor(step, p, r, hv);
-    };
-    setRealOutputs(realInvGoodThomas(17, 3, true, {}, out));
+    listRaderSpectrum17Root14();
+    setRealOutputs(realInverse51(spectrumH, Column17Imag::FoldedDoubling));
 }
 
 }  // namespace zdt::gen

@@ -7,27 +7,14 @@
 // x[(5 n1 + 11 n2) mod 55].
 #include "constant_listings.h"
 #include "real_inv.h"
-#include "real_inverse_good_thomas.h"
 #include "real_rader11.h"
 
 namespace zdt::gen {
 
 ZDT_PLAN(RealInv, 55, "GoodThomasStep 5x11, 5-point rows first, the 11 by RaderStep with root w11^5 (real inverse, centre-first 5-point sums)",
                   338, 512, 14, 54) {
-    list5();
-    listRader(11, 6, "0.10000000000000001", "0.33166247903554003",
-              {{"0.52794009893465899", "0.4015958813743768"},
-               {"0.2199173525985185", "0.62580856340102842"},
-               {"0.56243315438709973", "0.35166595918026655"},
-               {"0.63957562101597898", "0.17590629608409389"}});
-    StageTransforms out;
-    out.realOut = [](int p, int r, const CVec& hv) {
-        auto step = [](int rr, Real X0, const SpectrumFn& H) {
-            return realInvRader11WithSums(rr, X0, H, FivePointSums::CentreFirst);
-        };
-        return realInvPrimeFactor(step, p, r, hv);
-    };
-    setRealOutputs(realInvGoodThomas(11, 5, false, {}, out));
+    listRaderSpectrum11Root6();
+    setRealOutputs(realInverse55(spectrumH));
 }
 
 }  // namespace zdt::gen

@@ -1,0 +1,32 @@
+// The pair form of the Hartley transform: the pair sums x[k] + x[N-k] and
+// differences x[N-k] - x[k] (0 < k < N/2) are the doubled real and imaginary
+// parts of a Hermitian sequence Z whose inverse DFT is the Hartley transform
+// of x; Z[0] = x[0] and, for even N, Z[N/2] = x[N/2].  A real inverse plan
+// that reads this sequence in place of its doubled half spectrum yields the
+// Hartley values at its outputs (no value doubled or halved).
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "graph.h"
+
+namespace zdt::gen {
+
+// The Hermitian sequence of the Hartley samples x, read as a doubled half
+// spectrum H(k) for k = 0..N-1 (H(N-k) = conj H(k)); the N - 1 (odd N) or
+// N - 2 (even N) pair operations are formed here, once.
+inline std::function<Cplx(int)> hartleyPairSpectrum(const RVec& x) {
+    const int n = static_cast<int>(x.size());
+    auto pairs = std::make_shared<std::vector<Cplx>>(n / 2 + 1);
+    (*pairs)[0] = realC(x[0]);
+    for (int k = 1; 2 * k < n; ++k) (*pairs)[k] = Cplx{x[k] + x[n - k], x[n - k] - x[k]};
+    if (n % 2 == 0) (*pairs)[n / 2] = realC(x[n / 2]);
+    return [pairs, n](int k) {
+        k = ((k % n) + n) % n;
+        return 2 * k <= n ? (*pairs)[k] : conj((*pairs)[n - k]);
+    };
+}
+
+}  // namespace zdt::gen
