@@ -2,6 +2,8 @@
 // lists its constants (literal) in the order of the block.
 #pragma once
 
+#include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -10,24 +12,48 @@
 
 namespace zdt::gen {
 
-inline void list3() {
-    literal(cosC(1, 3), "0.5");
-    literal(sinC(1, 3), "0.8660254037844386");
+// The digits of |cos(2 pi m/p)| and sin(2 pi m/p), m = 1..(p-1)/2, of the
+// odd-prime blocks of lengths 3, 5, 7 and 11.
+inline const std::vector<const char*>& primeCosDigits(int p) {
+    static const std::vector<const char*> c3{"0.5"}, c5{"0.30901699437494745", "0.8090169943749475"};
+    static const std::vector<const char*> c7{"0.6234898018587335", "0.2225209339563144", "0.9009688679024191"};
+    static const std::vector<const char*> c11{"0.8412535328311812", "0.41541501300188644", "0.14231483827328514",
+                                              "0.6548607339452851", "0.9594929736144974"};
+    switch (p) {
+    case 3: return c3;
+    case 5: return c5;
+    case 7: return c7;
+    case 11: return c11;
+    default: throw std::logic_error("no listed cosine digits for " + std::to_string(p));
+    }
 }
-inline void list5() {
-    literal(cosC(1, 5), "0.30901699437494745");
-    literal(cosC(2, 5), "0.8090169943749475");
-    literal(sinC(1, 5), "0.9510565162951535");
-    literal(sinC(2, 5), "0.5877852522924731");
+inline const std::vector<const char*>& primeSinDigits(int p) {
+    static const std::vector<const char*> s3{"0.8660254037844386"}, s5{"0.9510565162951535", "0.5877852522924731"};
+    static const std::vector<const char*> s7{"0.7818314824680298", "0.9749279121818236", "0.4338837391175581"};
+    static const std::vector<const char*> s11{"0.5406408174555976", "0.9096319953545183", "0.9898214418809327",
+                                              "0.7557495743542583", "0.28173255684142967"};
+    switch (p) {
+    case 3: return s3;
+    case 5: return s5;
+    case 7: return s7;
+    case 11: return s11;
+    default: throw std::logic_error("no listed sine digits for " + std::to_string(p));
+    }
 }
-inline void list7() {
-    literal(cosC(1, 7), "0.6234898018587335");
-    literal(cosC(2, 7), "0.2225209339563144");
-    literal(cosC(3, 7), "0.9009688679024191");
-    literal(sinC(1, 7), "0.7818314824680298");
-    literal(sinC(2, 7), "0.9749279121818236");
-    literal(sinC(3, 7), "0.4338837391175581");
+
+// The constants of the odd-prime block of p: the cosines |cos(2 pi m/p)| for
+// m in `order` (1-based; empty: m = 1..(p-1)/2), then the sines in the same
+// order.
+inline void listPrime(int p, std::vector<int> order = {}) {
+    if (order.empty())
+        for (int m = 1; 2 * m < p; ++m) order.push_back(m);
+    for (int m : order) literal(cosC(m, p), primeCosDigits(p)[m - 1]);
+    for (int m : order) literal(sinC(m, p), primeSinDigits(p)[m - 1]);
 }
+inline void list3() { listPrime(3); }
+inline void list5() { listPrime(5); }
+inline void list7() { listPrime(7); }
+inline void list11() { listPrime(11); }
 // cos and sin of 2pi/9, 4pi/9, 8pi/9 (the twiddles of the 9-point steps).
 inline void list9() {
     literal(cosC(1, 9), "0.766044443118978");
@@ -36,18 +62,6 @@ inline void list9() {
     literal(sinC(2, 9), "0.984807753012208");
     literal(cosC(4, 9), "0.9396926207859084");
     literal(sinC(4, 9), "0.3420201433256687");
-}
-inline void list11() {
-    literal(cosC(1, 11), "0.8412535328311812");
-    literal(cosC(2, 11), "0.41541501300188644");
-    literal(cosC(3, 11), "0.14231483827328514");
-    literal(cosC(4, 11), "0.6548607339452851");
-    literal(cosC(5, 11), "0.9594929736144974");
-    literal(sinC(1, 11), "0.5406408174555976");
-    literal(sinC(2, 11), "0.9096319953545183");
-    literal(sinC(3, 11), "0.9898214418809327");
-    literal(sinC(4, 11), "0.7557495743542583");
-    literal(sinC(5, 11), "0.28173255684142967");
 }
 // The constants of the folded nine-point step with root power 2 or 4 (and of a
 // 27-point transform built on it): 1/2, sin(pi/3), the twiddles of 4 pi/9 and

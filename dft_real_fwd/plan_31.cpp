@@ -21,10 +21,7 @@ namespace zdt::gen {
 
 ZDT_PLAN(RealFwd, 31, "RaderStep (p = 31, g = 3), first transform GT 3x10 (10 = GT 2x5), both parts GT 3x5 (odd part alternating), folded at k = 5, 10", 192, 316, 40) {
     list3();
-    literal(cosC(1, 5), "0.30901699437494745");
-    literal(cosC(2, 5), "0.8090169943749475");
-    literal(sinC(1, 5), "0.9510565162951535");
-    literal(sinC(2, 5), "0.5877852522924731");
+    list5();
     listRader(31, 1, "0.03333333333333333", "0.1855921454276674", {});
     literal(raderRe3(31, 1, 10), "0.2959386939894704");
     literal(raderIm3(31, 1, 10), "0.12551343646454707");

@@ -11,6 +11,7 @@
 //           F3 on imaginary parts of blocks 1..3: (S3 d1 - S1 d2) + S2 d3;
 //   both:   E2 = ((u0 - C2 s1) - C3 s2) + C1 s3, E3 = ((u0 - C3 s1) + C1 s2) - C2 s3,
 //           F1 = (S1 d1 + S2 d2) + S3 d3, F2 = (S2 d1 - S3 d2) - S1 d3.
+#include "constant_listings.h"
 #include "real_fwd.h"
 
 namespace zdt::gen {
@@ -49,12 +50,7 @@ Sums7 sums7(const RVec& u, bool second, bool altE1, bool altF3) {
 }  // namespace
 
 ZDT_PLAN(RealFwd, 49, "CooleyTukeyStep 7x7", 324, 408, 30) {
-    literal(cosC(1, 7), "0.6234898018587335");
-    literal(cosC(2, 7), "0.2225209339563144");
-    literal(cosC(3, 7), "0.9009688679024191");
-    literal(sinC(1, 7), "0.7818314824680298");
-    literal(sinC(2, 7), "0.9749279121818236");
-    literal(sinC(3, 7), "0.4338837391175581");
+    list7();
     const struct {
         int m;
         const char *c, *s;

@@ -2,13 +2,13 @@
 // w3^2 on (x0, x2, x4) and (x3, x5, x1): U0 = u0 + (u1 + u2),
 // U1 = (u0 - h3*(u1 + u2)) + i s3*(u1 - u2); then 2-point transforms:
 // X0 = A0 + B0, X3 = A0 - B0, X2 = A1 + B1, X1 = conj(A1 - B1).
+#include "constant_listings.h"
 #include "real_fwd.h"
 
 namespace zdt::gen {
 
 ZDT_PLAN(RealFwd, 6, "GoodThomasStep 3x2", 4, 14, 2) {
-    literal(cosC(1, 3), "0.5");
-    literal(sinC(1, 3), "0.8660254037844386");
+    list3();
     negatedAtStore({1});
     RVec x = realInputs();
     auto three = [&](Real u0, Real u1, Real u2) {

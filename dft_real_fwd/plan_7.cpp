@@ -3,17 +3,13 @@
 //   Re 3 = ((x0 - c3*a1) + c1*a2) - c2*a3;
 //   Im 1 = -((s1*b1 + s2*b2) + s3*b3), Im 2 = -((s2*b1 - s3*b2) - s1*b3),
 //   Im 3 = -((s3*b1 + s2*b3) - s1*b2).
+#include "constant_listings.h"
 #include "real_fwd.h"
 
 namespace zdt::gen {
 
 ZDT_PLAN(RealFwd, 7, "DirectPrimeDFT (p = 7)", 18, 24, 6) {
-    literal(cosC(1, 7), "0.6234898018587335");
-    literal(cosC(2, 7), "0.2225209339563144");
-    literal(cosC(3, 7), "0.9009688679024191");
-    literal(sinC(1, 7), "0.7818314824680298");
-    literal(sinC(2, 7), "0.9749279121818236");
-    literal(sinC(3, 7), "0.4338837391175581");
+    list7();
     negatedAtStore({2});
     RealDirectPrimeOptions opt;
     opt.sineOrder = {{1, 2, 3}, {1, 2, 3}, {1, 3, 2}};

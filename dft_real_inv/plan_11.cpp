@@ -3,8 +3,9 @@
 // first transform: real-input 5-point DFTs of u and of the alternated v;
 // products with the spectrum of 11 for the root w11^-1; second transform: the
 // GT 5x2 real inverse of length 10; result l goes to x[6^l mod 11].
-#include "real_rader11.h"
+#include "constant_listings.h"
 #include "real_inv.h"
+#include "real_rader11.h"
 
 namespace zdt::gen {
 
@@ -13,16 +14,11 @@ ZDT_PLAN(RealInv, 11, "RaderStep (p = 11), inner DFT 5 + 5, second transform GT 
     literal(cosC(2, 5), "0.8090169943749475");
     literal(sinC(2, 5), "0.5877852522924731");
     literal(sinC(1, 5), "0.9510565162951535");
-    literal(raderInvM(11), "0.1");
-    literal(raderSqrtP(11), "0.33166247903554");
-    const char* b[4][2] = {{"0.19106037559687397", "0.635213297150478"},
-                           {"0.527221112864967", "0.4025393125514894"},
-                           {"0.5082556049431003", "0.4262349587304204"},
-                           {"0.4140324199662142", "0.5182443007085755"}};
-    for (int k = 1; k <= 4; ++k) {
-        literal(raderRe2(11, 10, k), b[k - 1][0]);
-        literal(raderIm2(11, 10, k), b[k - 1][1]);
-    }
+    listRader(11, 10, "0.1", "0.33166247903554",
+              {{"0.19106037559687397", "0.635213297150478"},
+               {"0.527221112864967", "0.4025393125514894"},
+               {"0.5082556049431003", "0.4262349587304204"},
+               {"0.4140324199662142", "0.5182443007085755"}});
     setRealOutputs(realInvRader11(1, re0In(), spectrumH));
 }
 

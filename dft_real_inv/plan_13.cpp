@@ -4,26 +4,21 @@
 // transform of v; products with the spectrum of 13 for the root w13^-1, the
 // imaginary parts at k = 2 and 4 formed multiplied by sin(pi/3); second transform:
 // the GT 4x3 real inverse of length 12; result l goes to x[7^l mod 13].
-#include "real_rader13.h"
+#include "constant_listings.h"
 #include "real_inv.h"
+#include "real_rader13.h"
 
 namespace zdt::gen {
 
 ZDT_PLAN(RealInv, 13, "RaderStep (p = 13), inner DFT 12 = GT 3x2 + twiddled 3-point, second transform GT 4x3, folded at k = 2, 4 (real inverse)",
                   44, 80, 18, 12) {
-    literal(cosC(1, 3), "0.5");
-    literal(sinC(1, 3), "0.8660254037844386");
-    literal(raderInvM(13), "0.08333333333333333");
-    literal(raderSqrtP(13), "0.3004626062886657");
-    const char* b[5][2] = {{"0.5124953431658732", "0.31378278210316923"},
-                           {"0.5165207806234897", "0.30711137115908277"},
-                           {"0.5751407294740031", "0.1741386011521359"},
-                           {"0.15180597207438773", "0.5814344829416822"},
-                           {"0.6004772719326652", "0.02319821121153658"}};
-    for (int k = 1; k <= 5; ++k) {
-        literal(raderRe2(13, 12, k), b[k - 1][0]);
-        literal(raderIm2(13, 12, k), b[k - 1][1]);
-    }
+    list3();
+    listRader(13, 12, "0.08333333333333333", "0.3004626062886657",
+              {{"0.5124953431658732", "0.31378278210316923"},
+               {"0.5165207806234897", "0.30711137115908277"},
+               {"0.5751407294740031", "0.1741386011521359"},
+               {"0.15180597207438773", "0.5814344829416822"},
+               {"0.6004772719326652", "0.02319821121153658"}});
     literal(raderRe3(13, 12, 2), "0.4473201176025111");
     literal(raderIm3(13, 12, 2), "0.26596624921483725");
     literal(raderRe3(13, 12, 4), "0.13146782826261083");

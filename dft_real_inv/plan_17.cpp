@@ -4,8 +4,9 @@
 // the real radix-2 arrangement of length 16 after its first stage; products
 // with the spectrum of 17 for the root w17^-1; second transform: the real
 // radix-2 inverse of length 16; result l goes to x[6^l mod 17].
-#include "real_rader17.h"
+#include "constant_listings.h"
 #include "real_inv.h"
+#include "real_rader17.h"
 
 namespace zdt::gen {
 
@@ -15,19 +16,14 @@ ZDT_PLAN(RealInv, 17, "RaderStep (p = 17), inner DFT 16 real radix-2, second tra
     literal(sqrt2Folded(), "1.4142135623730951");
     literal(cosC(1, 16), "0.9238795325112867");
     literal(sinC(1, 16), "0.3826834323650898");
-    literal(raderInvM(17), "0.0625");
-    literal(raderSqrtP(17), "0.2576941016011038");
-    const char* b[7][2] = {{"0.2906530375466148", "0.425612278682049"},
-                           {"0.3809911760447736", "0.347088927763506"},
-                           {"0.07814056923069293", "0.5094301241979152"},
-                           {"0.31717619283272513", "0.40623178445333147"},
-                           {"0.1165738748337385", "0.5020314050995693"},
-                           {"0.039110758925753275", "0.5139020806887744"},
-                           {"0.5103666946839882", "0.07176933159324189"}};
-    for (int k = 1; k <= 7; ++k) {
-        literal(raderRe2(17, 16, k), b[k - 1][0]);
-        literal(raderIm2(17, 16, k), b[k - 1][1]);
-    }
+    listRader(17, 16, "0.0625", "0.2576941016011038",
+              {{"0.2906530375466148", "0.425612278682049"},
+               {"0.3809911760447736", "0.347088927763506"},
+               {"0.07814056923069293", "0.5094301241979152"},
+               {"0.31717619283272513", "0.40623178445333147"},
+               {"0.1165738748337385", "0.5020314050995693"},
+               {"0.039110758925753275", "0.5139020806887744"},
+               {"0.5103666946839882", "0.07176933159324189"}});
     auto index = [](int j) { return 2 * j < 17 ? std::make_pair(j, false) : std::make_pair(17 - j, true); };
     setRealOutputs(realInvRader17(1, re0In(), spectrumH, realInvRader17Omega(index)));
 }

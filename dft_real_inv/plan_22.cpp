@@ -2,27 +2,20 @@
 // (Re 0, H[2], .., H[10]) and the odd frequencies (Re 11, conj H[9], .., conj H[1])
 // each go through the Rader step of 11 with root w11^2 (the spectrum of 11 for
 // the root w11^-2); then real 2-point transforms write x[2 nb] and x[(11 + 2 nb) mod 22].
+#include "constant_listings.h"
+#include "real_inv.h"
 #include "real_inverse_good_thomas.h"
 #include "real_rader11.h"
-#include "real_inv.h"
 
 namespace zdt::gen {
 
 ZDT_PLAN(RealInv, 22, "GoodThomasStep 2x11, the 11 by RaderStep with root w11^2 (real inverse)", 100, 158, 14, 20) {
-    literal(cosC(1, 5), "0.30901699437494745");
-    literal(cosC(2, 5), "0.8090169943749475");
-    literal(sinC(1, 5), "0.9510565162951535");
-    literal(sinC(2, 5), "0.5877852522924731");
-    literal(raderInvM(11), "0.1");
-    literal(raderSqrtP(11), "0.33166247903554");
-    const char* b[4][2] = {{"0.2187979173155959", "0.6262008235209833"},
-                           {"0.5457579199356125", "0.3770255864361907"},
-                           {"0.24831391555962468", "0.6150936508690751"},
-                           {"0.030342906933726127", "0.6626305969383026"}};
-    for (int k = 1; k <= 4; ++k) {
-        literal(raderRe2(11, 9, k), b[k - 1][0]);
-        literal(raderIm2(11, 9, k), b[k - 1][1]);
-    }
+    list5();
+    listRader(11, 9, "0.1", "0.33166247903554",
+              {{"0.2187979173155959", "0.6262008235209833"},
+               {"0.5457579199356125", "0.3770255864361907"},
+               {"0.24831391555962468", "0.6150936508690751"},
+               {"0.030342906933726127", "0.6626305969383026"}});
     StageTransforms spectrumStage;
     spectrumStage.realOut = [](int p, int r, const CVec& hv) { return realInvPrimeFactor(realInvRader11, p, r, hv); };
     setRealOutputs(realInvGoodThomas(2, 11, false, spectrumStage));

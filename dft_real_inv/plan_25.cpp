@@ -3,16 +3,14 @@
 // 2 (H[2], H[7], H[12], conj H[8], conj H[3]) by complex inverse 5-point
 // transforms; twiddles e^(+2 pi i c n1/25); then for each n1 the 5-point real
 // inverse of (A, Z1, Z2) writing x[n1 + 5 n2].
-#include "real_inverse_factors.h"
+#include "constant_listings.h"
 #include "real_inv.h"
+#include "real_inverse_factors.h"
 
 namespace zdt::gen {
 
 ZDT_PLAN(RealInv, 25, "CooleyTukeyStep 5x5 (real inverse)", 112, 152, 16, 24) {
-    literal(cosC(1, 5), "0.30901699437494745");
-    literal(cosC(2, 5), "0.8090169943749475");
-    literal(sinC(1, 5), "0.9510565162951535");
-    literal(sinC(2, 5), "0.5877852522924731");
+    list5();
     const char* lits[][2] = {{"0.9685831611286311", "0.2486898871648548"},
                              {"0.8763066800438636", "0.48175367410171527"},
                              {"0.7289686274214116", "0.6845471059286887"},

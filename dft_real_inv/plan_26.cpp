@@ -2,26 +2,21 @@
 // the columns (Re 0, Re 13), (H[2], conj H[11]), .., (H[12], conj H[1]); then on the
 // sums and on the differences the Rader step of 13 with root w13^2 (the spectrum
 // of 13 for the root w13^-2), writing x[(2 m + 13 nb) mod 26].
+#include "constant_listings.h"
+#include "real_inv.h"
 #include "real_inverse_good_thomas.h"
 #include "real_rader13.h"
-#include "real_inv.h"
 
 namespace zdt::gen {
 
 ZDT_PLAN(RealInv, 26, "GoodThomasStep 13x2, the 13 by RaderStep with root w13^2 (real inverse)", 88, 186, 18, 24) {
-    literal(cosC(1, 3), "0.5");
-    literal(sinC(1, 3), "0.8660254037844386");
-    literal(raderInvM(13), "0.08333333333333333");
-    literal(raderSqrtP(13), "0.3004626062886657");
-    const char* b[5][2] = {{"0.28694259545128514", "0.5279915321544382"},
-                           {"0.5242266395265821", "0.29376443202296976"},
-                           {"0.1741386011521359", "0.5751407294740031"},
-                           {"0.42763404682657274", "0.42218506973345193"},
-                           {"0.5316276774946329", "0.28014839573478495"}};
-    for (int k = 1; k <= 5; ++k) {
-        literal(raderRe2(13, 11, k), b[k - 1][0]);
-        literal(raderIm2(13, 11, k), b[k - 1][1]);
-    }
+    list3();
+    listRader(13, 11, "0.08333333333333333", "0.3004626062886657",
+              {{"0.28694259545128514", "0.5279915321544382"},
+               {"0.5242266395265821", "0.29376443202296976"},
+               {"0.1741386011521359", "0.5751407294740031"},
+               {"0.42763404682657274", "0.42218506973345193"},
+               {"0.5316276774946329", "0.28014839573478495"}});
     literal(raderRe3(13, 11, 2), "0.4539935871705676");
     literal(raderIm3(13, 11, 2), "0.25440746086019866");
     literal(raderRe3(13, 11, 4), "0.3703419480749562");

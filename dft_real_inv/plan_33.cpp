@@ -2,31 +2,23 @@
 // root 2 of the columns k = 3 ka + 11 kb (column 0 real-output with Im 11 folded
 // into sqrt(3), columns 1..5 complex); then, for each nb, the Rader step of 11
 // with root w11^3 writing x[(3 m + 11 nb) mod 33].
+#include "constant_listings.h"
+#include "real_inv.h"
 #include "real_inverse_good_thomas.h"
 #include "real_rader11.h"
-#include "real_inv.h"
 
 namespace zdt::gen {
 
 ZDT_PLAN(RealInv, 33, "GoodThomasStep 11x3, the 11 by RaderStep with root w11^3 (real inverse), Im 11 folded", 172, 268,
                   17, 31) {
-    literal(cosC(1, 3), "0.5");
-    literal(sinC(1, 3), "0.8660254037844386");
+    list3();
     literal(sqrt3Folded(), "1.7320508075688772");
-    literal(cosC(1, 5), "0.30901699437494745");
-    literal(cosC(2, 5), "0.8090169943749475");
-    literal(sinC(1, 5), "0.9510565162951535");
-    literal(sinC(2, 5), "0.5877852522924731");
-    literal(raderInvM(11), "0.1");
-    literal(raderSqrtP(11), "0.33166247903554");
-    const char* b[4][2] = {{"0.6631646485033864", "0.014582488655234533"},
-                           {"0.6631375114867465", "0.015768349918910414"},
-                           {"0.16065279913205566", "0.6435764741901582"},
-                           {"0.6208226732134614", "0.23362193480940913"}};
-    for (int k = 1; k <= 4; ++k) {
-        literal(raderRe2(11, 8, k), b[k - 1][0]);
-        literal(raderIm2(11, 8, k), b[k - 1][1]);
-    }
+    list5();
+    listRader(11, 8, "0.1", "0.33166247903554",
+              {{"0.6631646485033864", "0.014582488655234533"},
+               {"0.6631375114867465", "0.015768349918910414"},
+               {"0.16065279913205566", "0.6435764741901582"},
+               {"0.6208226732134614", "0.23362193480940913"}});
     StageTransforms out;
     out.realOut = [](int p, int r, const CVec& hv) { return realInvPrimeFactor(realInvRader11, p, r, hv); };
     setRealOutputs(realInvGoodThomas(11, 3, true, {}, out));

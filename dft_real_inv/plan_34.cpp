@@ -4,9 +4,10 @@
 // the root w17^-2); Im 16, Im 4 (column 0) and Im 1, Im 13 (column 1) are read
 // undoubled and multiplied by sqrt(2); then real 2-point transforms write
 // x[2 nb] and x[(17 + 2 nb) mod 34].
+#include "constant_listings.h"
+#include "real_inv.h"
 #include "real_inverse_good_thomas.h"
 #include "real_rader17.h"
-#include "real_inv.h"
 
 namespace zdt::gen {
 
@@ -16,19 +17,14 @@ ZDT_PLAN(RealInv, 34, "GoodThomasStep 2x17, the 17 by RaderStep with root w17^2 
     literal(sqrt2Folded(), "1.4142135623730951");
     literal(cosC(1, 16), "0.9238795325112867");
     literal(sinC(1, 16), "0.3826834323650898");
-    literal(raderInvM(17), "0.0625");
-    literal(raderSqrtP(17), "0.2576941016011038");
-    const char* b[7][2] = {{"0.09543059459065593", "0.506476062234015"},
-                           {"0.347088927763506", "0.3809911760447736"},
-                           {"0.3049677689722511", "0.4154752217498508"},
-                           {"0.31717619283272513", "0.40623178445333147"},
-                           {"0.4374199883186445", "0.27255963351038787"},
-                           {"0.5139020806887744", "0.039110758925753275"},
-                           {"0.4116323317536197", "0.3101351696520051"}};
-    for (int k = 1; k <= 7; ++k) {
-        literal(raderRe2(17, 15, k), b[k - 1][0]);
-        literal(raderIm2(17, 15, k), b[k - 1][1]);
-    }
+    listRader(17, 15, "0.0625", "0.2576941016011038",
+              {{"0.09543059459065593", "0.506476062234015"},
+               {"0.347088927763506", "0.3809911760447736"},
+               {"0.3049677689722511", "0.4154752217498508"},
+               {"0.31717619283272513", "0.40623178445333147"},
+               {"0.4374199883186445", "0.27255963351038787"},
+               {"0.5139020806887744", "0.039110758925753275"},
+               {"0.4116323317536197", "0.3101351696520051"}});
     int column = 0;
     StageTransforms spectrumStage;
     spectrumStage.realOut = [&column](int p, int r, const CVec& hv) {

@@ -1,17 +1,13 @@
 // Hartley length 14: Good-Thomas 2x7 in Hartley form, the 2-point additions
 // applied to the pair sums and differences, 7-point sums with root w7^2
 // chained in Good's pair order, then the combine.
+#include "constant_listings.h"
 #include "hartley.h"
 
 namespace zdt::gen {
 
 ZDT_PLAN(Hartley, 14, "HartleyGoodThomasStep 2x7, then HartleyCombine", 36, 74, 6) {
-    literal(cosC(2, 7), "0.2225209339563144");
-    literal(cosC(3, 7), "0.9009688679024191");
-    literal(cosC(1, 7), "0.6234898018587335");
-    literal(sinC(2, 7), "0.9749279121818236");
-    literal(sinC(3, 7), "0.4338837391175581");
-    literal(sinC(1, 7), "0.7818314824680298");
+    listPrime(7, {2, 3, 1});
     const int N = 14;
     RVec x = hartleyInputs();
     RVec u(7), v(7);

@@ -2,15 +2,13 @@
 // transforms with root w5^4 on the columns 0 and 2 and on the sums and
 // differences of the columns 1 and 3, then 4-point rows whose last additions
 // give the outputs.
+#include "constant_listings.h"
 #include "hartley.h"
 
 namespace zdt::gen {
 
 ZDT_PLAN(Hartley, 20, "HartleyGoodThomasStep 5x4", 32, 104, 4) {
-    literal(cosC(1, 5), "0.30901699437494745");
-    literal(cosC(2, 5), "0.8090169943749475");
-    literal(sinC(1, 5), "0.9510565162951535");
-    literal(sinC(2, 5), "0.5877852522924731");
+    list5();
     const int N = 20;
     RVec x = hartleyInputs();
     RVec u(10), v(10);

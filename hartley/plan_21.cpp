@@ -2,17 +2,13 @@
 // real transforms with root w7^3 on the classes n mod 3, sums chained in pair
 // order 1, 2, 3, then 3-point transforms across the classes), then the
 // combine.
+#include "constant_listings.h"
 #include "hartley.h"
 
 namespace zdt::gen {
 
 ZDT_PLAN(Hartley, 21, "GoodThomasStep 7x3, 7-point sums in pair order 1, 2, 3, then HartleyCombine", 68, 132, 8) {
-    literal(cosC(3, 7), "0.9009688679024191");
-    literal(cosC(1, 7), "0.6234898018587335");
-    literal(cosC(2, 7), "0.2225209339563144");
-    literal(sinC(3, 7), "0.4338837391175581");
-    literal(sinC(1, 7), "0.7818314824680298");
-    literal(sinC(2, 7), "0.9749279121818236");
+    listPrime(7, {3, 1, 2});
     Const half = cosC(1, 3), s3 = sinC(1, 3);
     literal(half, "0.5");
     literal(s3, "0.8660254037844386");

@@ -2,15 +2,13 @@
 // transforms of class 0 and of the sums and differences of the mirrored
 // classes, rotations by 2 pi n2 k1/25, then 5-point last steps whose
 // additions give the outputs.
+#include "constant_listings.h"
 #include "hartley.h"
 
 namespace zdt::gen {
 
 ZDT_PLAN(Hartley, 25, "CooleyTukeyStep 5x5 in Hartley form", 112, 176, 16) {
-    literal(cosC(1, 5), "0.30901699437494745");
-    literal(cosC(2, 5), "0.8090169943749475");
-    literal(sinC(1, 5), "0.9510565162951535");
-    literal(sinC(2, 5), "0.5877852522924731");
+    list5();
     literal(cosC(1, 25), "0.9685831611286311");
     literal(sinC(1, 25), "0.2486898871648548");
     literal(cosC(4, 25), "0.5358267949789967");

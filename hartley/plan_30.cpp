@@ -1,6 +1,7 @@
 // Hartley length 30: Good-Thomas 15x2 in Hartley form, each 15-point
 // transform (root w15^2) a Good-Thomas 3x5 in Hartley form with root 1 in
 // both factors; the last butterflies give the outputs k and k + 15.
+#include "constant_listings.h"
 #include "hartley.h"
 
 namespace zdt::gen {
@@ -9,10 +10,7 @@ ZDT_PLAN(Hartley, 30, "HartleyGoodThomasStep 15x2, 15 = HartleyGoodThomasStep 3x
     Const half = cosC(1, 3), s3 = sinC(1, 3);
     literal(half, "0.5");
     literal(s3, "0.8660254037844386");
-    literal(cosC(1, 5), "0.30901699437494745");
-    literal(cosC(2, 5), "0.8090169943749475");
-    literal(sinC(1, 5), "0.9510565162951535");
-    literal(sinC(2, 5), "0.5877852522924731");
+    list5();
     const int N = 30;
     RVec x = hartleyInputs();
     RVec u(15), v(15);

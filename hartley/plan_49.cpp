@@ -1,18 +1,14 @@
 // Hartley length 49: the real forward arrangement Cooley-Tukey 7x7 (real
 // 7-point transforms of the classes n mod 7, the twiddles w49^(n2 k1), the
 // real column 0 and the complex columns 1 to 3), then the combine.
-#include "real_steps.h"
+#include "constant_listings.h"
 #include "hartley.h"
+#include "real_steps.h"
 
 namespace zdt::gen {
 
 ZDT_PLAN(Hartley, 49, "CooleyTukeyStep 7x7, then HartleyCombine", 324, 456, 30) {
-    literal(cosC(1, 7), "0.6234898018587335");
-    literal(cosC(2, 7), "0.2225209339563144");
-    literal(cosC(3, 7), "0.9009688679024191");
-    literal(sinC(1, 7), "0.7818314824680298");
-    literal(sinC(2, 7), "0.9749279121818236");
-    literal(sinC(3, 7), "0.4338837391175581");
+    list7();
     const struct {
         int m;
         const char *c, *s;

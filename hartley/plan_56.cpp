@@ -4,6 +4,7 @@
 // imaginary) and transformed by the complex 8-point DFT with root w8^7
 // (Cooley-Tukey 2x4), which yields the sums and differences of their 8-point
 // Hartley transforms; then the 7-point rows in Hartley form.
+#include "constant_listings.h"
 #include "hartley.h"
 
 namespace zdt::gen {
@@ -11,12 +12,7 @@ namespace zdt::gen {
 ZDT_PLAN(Hartley, 56, "GoodThomasStep 8x7 in Hartley form, the class pairs packed through CooleyTukeyStep 2x4", 158,
                  422, 7) {
     literal(sqrtHalf(), "0.7071067811865476");
-    literal(cosC(1, 7), "0.6234898018587335");
-    literal(cosC(2, 7), "0.2225209339563144");
-    literal(cosC(3, 7), "0.9009688679024191");
-    literal(sinC(1, 7), "0.7818314824680298");
-    literal(sinC(2, 7), "0.9749279121818236");
-    literal(sinC(3, 7), "0.4338837391175581");
+    list7();
     const int N = 56;
     RVec x = hartleyInputs();
     // Class 0: the 8-point Hartley transform of z[m] = x[7m].

@@ -9,12 +9,7 @@
 namespace zdt::gen {
 
 ZDT_PLAN(Hartley, 63, "GoodThomasStep 7x9 (9 = CooleyTukeyStep 3x3), then HartleyCombine", 302, 550, 14) {
-    literal(cosC(2, 7), "0.2225209339563144");
-    literal(cosC(3, 7), "0.9009688679024191");
-    literal(cosC(1, 7), "0.6234898018587335");
-    literal(sinC(2, 7), "0.9749279121818236");
-    literal(sinC(3, 7), "0.4338837391175581");
-    literal(sinC(1, 7), "0.7818314824680298");
+    listPrime(7, {2, 3, 1});
     list3();
     literal(cosC(7, 9), "0.17364817766693036");
     literal(sinC(7, 9), "0.984807753012208");
