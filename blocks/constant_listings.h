@@ -2,6 +2,7 @@
 // lists its constants (literal) in the order of the block.
 #pragma once
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -82,18 +83,28 @@ inline void listFoldedNinePoint() {
 }
 inline void listHalf() { literal(sqrtHalf(), "0.7071067811865476"); }
 
-// The stored form of a RaderStep (p, r) with the digits a plan gives:
-// 1/M, sqrt(p)/M and the pairs (2|Re B[k]|, 2|Im B[k]|) for k = 1..L-1
-// (an empty string leaves the value to the nearest double).
+// The pairs (2|Re B[k]|, 2|Im B[k]|), k = 1..pairs.size(), of a RaderStep
+// (p, r) with the digits a plan gives, each pair in the order Re, Im except
+// for the k in `imFirst` (an empty string leaves the value to the nearest
+// double).
+inline void listRaderPairs(int p, int r, const std::vector<std::pair<const char*, const char*>>& pairs,
+                           const std::vector<int>& imFirst = {}) {
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        const int k = static_cast<int>(i) + 1;
+        const bool swap = std::find(imFirst.begin(), imFirst.end(), k) != imFirst.end();
+        if (swap && *pairs[i].second) literal(raderIm2(p, r, k), pairs[i].second);
+        if (*pairs[i].first) literal(raderRe2(p, r, k), pairs[i].first);
+        if (!swap && *pairs[i].second) literal(raderIm2(p, r, k), pairs[i].second);
+    }
+}
+
+// The stored form of a RaderStep (p, r) in the usual order: 1/M, sqrt(p)/M,
+// then the pairs as listRaderPairs lists them.
 inline void listRader(int p, int r, const char* invM, const char* sqrtP,
                       const std::vector<std::pair<const char*, const char*>>& pairs) {
     literal(raderInvM(p), invM);
     literal(raderSqrtP(p), sqrtP);
-    for (size_t i = 0; i < pairs.size(); ++i) {
-        const int k = static_cast<int>(i) + 1;
-        if (*pairs[i].first) literal(raderRe2(p, r, k), pairs[i].first);
-        if (*pairs[i].second) literal(raderIm2(p, r, k), pairs[i].second);
-    }
+    listRaderPairs(p, r, pairs);
 }
 
 // The listed pairs (2|Re B[k]|, 2|Im B[k]|), k = 1..8, of the 19-point Rader

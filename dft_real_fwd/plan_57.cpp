@@ -4,6 +4,7 @@
 // second transform runs with the kernel w18^(k l); the columns k1 = 0..9
 // through the 3-point DirectPrimeDFT with root w3 (column 0 real, the others
 // complex).  Output k = (3 k1 + 19 h) mod 57, conjugated above 28.
+#include "constant_listings.h"
 #include "real_rader19.h"
 #include "real_steps.h"
 #include "real_fwd.h"
@@ -19,22 +20,16 @@ ZDT_PLAN(RealFwd, 57, "GoodThomasStep 19x3, the 19-point factor RaderStep with r
     literal(sinC(1, 18), "0.3420201433256687");
     literal(cosC(1, 18), "0.9396926207859084");
     literal(raderInvM(19), "0.05555555555555555");
-    literal(raderRe2(19, 3, 1), "0.48419213608836237");
-    literal(raderIm2(19, 3, 1), "0.011219473461650014");
-    literal(raderIm2(19, 3, 2), "0.44831415276418257");
-    literal(raderRe2(19, 3, 2), "0.18325479984409965");
-    literal(raderIm2(19, 3, 3), "0.3937592850674351");
-    literal(raderRe2(19, 3, 3), "0.2819956146073024");
-    literal(raderRe2(19, 3, 4), "0.0768648721323888");
-    literal(raderIm2(19, 3, 4), "0.4781837436243932");
-    literal(raderRe2(19, 3, 5), "0.0003161186210583505");
-    literal(raderIm2(19, 3, 5), "0.4843220016720129");
-    literal(raderRe2(19, 3, 6), "0.4733919962377182");
-    literal(raderIm2(19, 3, 6), "0.10231284930367265");
-    literal(raderRe2(19, 3, 7), "0.4454859456092568");
-    literal(raderIm2(19, 3, 7), "0.19002677048035674");
-    literal(raderRe2(19, 3, 8), "0.23550164515197497");
-    literal(raderIm2(19, 3, 8), "0.4232102035221754");
+    listRaderPairs(19, 3,
+                   {{"0.48419213608836237", "0.011219473461650014"},
+                    {"0.18325479984409965", "0.44831415276418257"},
+                    {"0.2819956146073024", "0.3937592850674351"},
+                    {"0.0768648721323888", "0.4781837436243932"},
+                    {"0.0003161186210583505", "0.4843220016720129"},
+                    {"0.4733919962377182", "0.10231284930367265"},
+                    {"0.4454859456092568", "0.19002677048035674"},
+                    {"0.23550164515197497", "0.4232102035221754"}},
+                   {2, 3});
     literal(raderSqrtP(19), "0.24216105241892633");
     literal(raderRe3(19, 3, 6), "0.40996949469009136");
     literal(raderIm3(19, 3, 6), "0.08860552663054953");
