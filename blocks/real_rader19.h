@@ -142,50 +142,40 @@ inline RealRaderTransforms realRader19Transforms(Rader19OddReading reading) {
         for (int l = 0; l < 9; ++l) y[l] = z[(9 - l) % 9];
         return y;
     };
-    if (reading == Rader19OddReading::Conjugated) {
-        plan.odd = [](const CVec& F) {
-            const Const h = cosC(1, 3), s3 = sinC(1, 3);
-            // Class 0 through the complex 3-point transform with root w3.
-            CVec U = directPrime({conj(F[1]), conj(F[7]), F[5]}, 1, Stage::Later);
-            // Class 1 from its real element F9; F[3].im arrives as sin(pi/3) Im F3.
+    plan.odd = [reading](const CVec& F) {
+        const Const h = cosC(1, 3), s3 = sinC(1, 3);
+        const bool conjugated = reading == Rader19OddReading::Conjugated;
+        // Class 0 through the complex 3-point transform with root w3; class 1
+        // from its real element F9 (F[3].im arrives as sin(pi/3) Im F3).
+        CVec U;
+        Real R1[3];
+        if (conjugated) {
+            U = directPrime({conj(F[1]), conj(F[7]), F[5]}, 1, Stage::Later);
             Real s1 = F[9].re + F[3].re, t1 = F[9].re - F[3].re * h;
-            Real R1[3] = {s1, -(t1 + F[3].im), t1 - F[3].im};
-            TurnedBySin3 T[3];
-            T[0] = {U[0].re, U[0].im * s3};
-            T[1] = turnFoldingSin3(U[1], 1, 18);
-            T[2] = turnFoldingSin3(U[2], 1, 9);
-            RVec y(9);
-            for (int k1 = 0; k1 < 3; ++k1) {
-                y[k1] = T[k1].re + R1[k1];
-                Real m = R1[k1] - T[k1].re * h;
-                y[k1 + 6] = m + T[k1].im3;
-                y[k1 + 3] = T[k1].im3 - m;
-            }
-            return y;
-        };
-    } else {
-        plan.odd = [](const CVec& F) {
-            const Const h = cosC(1, 3), s3 = sinC(1, 3);
+            R1[0] = s1, R1[1] = -(t1 + F[3].im), R1[2] = t1 - F[3].im;
+        } else {
             Real t1 = F[9].re - F[3].re * h;
-            Real T[3] = {F[9].re + F[3].re, F[3].im - t1, t1 + F[3].im};
-            CVec Q = directPrime({F[1], F[7], conj(F[5])}, 1, Stage::Later);
-            TurnedBySin3 W[3];
-            W[0] = {Q[0].re, Q[0].im * s3};
-            W[1] = turnFoldingSin3(Q[1], 1, 18);
-            W[2] = turnFoldingSin3(Q[2], 1, 9);
-            RVec I(9);
-            for (int l1 = 0; l1 < 3; ++l1) {
-                I[l1] = T[l1] + W[l1].re;
-                Real m = T[l1] - W[l1].re * h;
-                I[l1 + 3] = W[l1].im3 - m;
-                I[l1 + 6] = m + W[l1].im3;
-            }
-            RVec y(9);
-            y[0] = I[0];
-            for (int l = 1; l < 9; ++l) y[l] = -I[9 - l];
-            return y;
-        };
-    }
+            R1[0] = F[9].re + F[3].re, R1[1] = F[3].im - t1, R1[2] = t1 + F[3].im;
+            U = directPrime({F[1], F[7], conj(F[5])}, 1, Stage::Later);
+        }
+        TurnedBySin3 T[3];
+        T[0] = {U[0].re, U[0].im * s3};
+        T[1] = turnFoldingSin3(U[1], 1, 18);
+        T[2] = turnFoldingSin3(U[2], 1, 9);
+        RVec z(9);
+        for (int k1 = 0; k1 < 3; ++k1) {
+            z[k1] = conjugated ? T[k1].re + R1[k1] : R1[k1] + T[k1].re;
+            Real m = R1[k1] - T[k1].re * h;
+            if (conjugated) z[k1 + 6] = m + T[k1].im3;
+            z[k1 + 3] = T[k1].im3 - m;
+            if (!conjugated) z[k1 + 6] = m + T[k1].im3;
+        }
+        if (conjugated) return z;
+        RVec y(9);
+        y[0] = z[0];
+        for (int l = 1; l < 9; ++l) y[l] = -z[9 - l];
+        return y;
+    };
     return plan;
 }
 
