@@ -10,6 +10,7 @@
 
 #include "blocks.h"
 #include "graph.h"
+#include "rader_digits.h"
 
 namespace zdt::gen {
 
@@ -345,6 +346,10 @@ inline void listRaderSpectrum23Root22() {
                {"0.005134227435360646", "0.43595445213547385"},
                {"0.028555549440596593", "0.435048532033203"},
                {"0.4300007996022861", "0.07198581089002037"}});
+// The stored form of a RaderStep (p, r) with the digits of rader_digits.h.
+inline void listRader(int p, int r) {
+    const RaderDigits& d = raderDigits(p, r);
+    listRader(p, r, d.invM, d.sqrtP, d.pairs);
 }
 
 // The stored spectrum of the 23-point Rader step with root w23^2 (g = 5; the

@@ -13,12 +13,7 @@ namespace zdt::gen {
 
 ZDT_PLAN(RealFwd, 13, "RaderStep (p = 13, g = 2), first transform GT 3x4, even part GT 2x3, odd part twiddled", 41, 78, 16) {
     listRealRader13Inner();
-    listRader(13, 1, "0.08333333333333333", "0.3004626062886657",
-              {{"0.5124953431658732", "0.31378278210316923"},
-               {"0.5165207806234897", "0.30711137115908277"},
-               {"0.5751407294740031", "0.1741386011521359"},
-               {"0.15180597207438773", "0.5814344829416822"},
-               {"0.6004772719326652", "0.02319821121153658"}});
+    listRader(13, 1);
     negatedAtStore({});
     setHalfSpectrum(realRader13(realInputs(), 1));
 }

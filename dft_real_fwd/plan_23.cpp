@@ -26,11 +26,7 @@ namespace zdt::gen {
 ZDT_PLAN(RealFwd, 23, "RaderStep (p = 23, g = 5), first transform GT 2x11 (11 = Direct(11), root w11^2), both parts a nested real inverse RaderStep of 11", 242, 300, 46) {
     list11();
     listRader(23, 1, "0.045454545454545456", "0.21799234196875997", {});
-    listRader(11, 10, "0.1", "0.33166247903554",
-              {{"0.19106037559687397", "0.635213297150478"},
-               {"0.527221112864967", "0.4025393125514894"},
-               {"0.5082556049431003", "0.4262349587304204"},
-               {"0.4140324199662142", "0.5182443007085755"}});
+    listRader(11, 10);
     list5();
     negatedAtStore({});
     setHalfSpectrum(realRader23(realInputs(), 1));

@@ -11,11 +11,7 @@ namespace zdt::gen {
 
 ZDT_PLAN(RealInv, 22, "GoodThomasStep 2x11, the 11 by RaderStep with root w11^2 (real inverse)", 100, 158, 14, 20) {
     list5();
-    listRader(11, 9, "0.1", "0.33166247903554",
-              {{"0.2187979173155959", "0.6262008235209833"},
-               {"0.5457579199356125", "0.3770255864361907"},
-               {"0.24831391555962468", "0.6150936508690751"},
-               {"0.030342906933726127", "0.6626305969383026"}});
+    listRader(11, 9);
     StageTransforms spectrumStage;
     spectrumStage.realOut = [](int p, int r, const CVec& hv) { return realInvPrimeFactor(realInvRader11, p, r, hv); };
     setRealOutputs(realInvGoodThomas(2, 11, false, spectrumStage));

@@ -14,11 +14,7 @@ ZDT_PLAN(RealInv, 33, "GoodThomasStep 11x3, the 11 by RaderStep with root w11^3 
     list3();
     literal(sqrt3Folded(), "1.7320508075688772");
     list5();
-    listRader(11, 8, "0.1", "0.33166247903554",
-              {{"0.6631646485033864", "0.014582488655234533"},
-               {"0.6631375114867465", "0.015768349918910414"},
-               {"0.16065279913205566", "0.6435764741901582"},
-               {"0.6208226732134614", "0.23362193480940913"}});
+    listRader(11, 8);
     StageTransforms out;
     out.realOut = [](int p, int r, const CVec& hv) { return realInvPrimeFactor(realInvRader11, p, r, hv); };
     setRealOutputs(realInvGoodThomas(11, 3, true, {}, out));
