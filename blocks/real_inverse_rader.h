@@ -70,4 +70,27 @@ inline RVec realInvRader(int p, int r, Real X0, const SpectrumFn& H, const RealI
     return x;
 }
 
+// An odd part whose odd-frequency transform is the real-input transform
+// `fwd` of the alternated sequence (-1)^m v[m] (L = v.size() odd):
+// V[L] = W[0], V[L - 2j] = conj W[j].
+inline std::function<CVec(const RVec&)> alternatedOddPart(std::function<CVec(const RVec&)> fwd) {
+    return [fwd](const RVec& v) {
+        const int L = static_cast<int>(v.size());
+        RVec f(L);
+        for (int m = 0; m < L; ++m) f[m] = m % 2 ? -v[m] : v[m];
+        CVec W = fwd(f);
+        CVec V(L + 1);
+        V[L] = W[0];
+        for (int j = 1; 2 * j < L; ++j) V[L - 2 * j] = conj(W[j]);
+        return V;
+    };
+}
+
+// The products P[0..L] read as the doubled half spectrum of a length-2L
+// transform: H(k) = P[k] for k <= L, conj P[2L - k] above.
+inline SpectrumFn productSpectrum(const CVec& P) {
+    const int L = static_cast<int>(P.size()) - 1;
+    return [&P, L](int k) { return k <= L ? P[k] : conj(P[2 * L - k]); };
+}
+
 }  // namespace zdt::gen

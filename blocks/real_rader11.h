@@ -25,17 +25,10 @@ enum class FivePointSums { PairsFirst, CentreFirst };
 // length 10 with the 5-point sums in the association `sums`.
 inline RVec realInvRader11WithSums(int r, Real X0, const SpectrumFn& H, FivePointSums sums) {
     RealInvRaderTransforms plan;
-    plan.evenPart = [](const RVec& u) { return realInput5(u); };
-    plan.oddPart = [](const RVec& v) {
-        CVec W = realInput5(RVec{v[0], -v[1], v[2], -v[3], v[4]});
-        CVec V(6);
-        V[5] = W[0];
-        V[3] = conj(W[1]);
-        V[1] = conj(W[2]);
-        return V;
-    };
+    plan.evenPart = realInput5;
+    plan.oddPart = alternatedOddPart(realInput5);
     plan.second = [sums](const CVec& P) {
-        SpectrumFn h = [&P](int k) { return k <= 5 ? P[k] : conj(P[10 - k]); };
+        const SpectrumFn h = productSpectrum(P);
         StageTransforms out;
         if (sums == FivePointSums::CentreFirst)
             out.realOut = [](int p, int rr, const CVec& hv) { return directRealOut(p, rr, hv[0].re, hv); };

@@ -79,7 +79,7 @@ inline RVec realInvRader29(int r, Real X0, const SpectrumFn& H) {
         return V;
     };
     plan.second = [](const CVec& P) {
-        SpectrumFn h = [&P](int k) { return k <= 14 ? P[k] : conj(P[28 - k]); };
+        const SpectrumFn h = productSpectrum(P);
         return realInvGoodThomas(4, 7, false, {}, {}, h);
     };
     return realInvRader(29, r, X0, H, plan);

@@ -82,19 +82,11 @@ enum class Rader31Second {
 inline RVec realInvRader31(int r, Real X0, const SpectrumFn& H,
                            Rader31Second second = Rader31Second::GoodThomas5x3x2) {
     RealInvRaderTransforms plan;
-    plan.evenPart = [](const RVec& u) { return realInput15(u); };
-    plan.oddPart = [](const RVec& v) {
-        RVec f(15);
-        for (int m = 0; m < 15; ++m) f[m] = m % 2 ? -v[m] : v[m];
-        CVec W = realInput15(f);
-        CVec V(16);
-        V[15] = W[0];
-        for (int j = 1; j <= 7; ++j) V[15 - 2 * j] = conj(W[j]);
-        return V;
-    };
+    plan.evenPart = realInput15;
+    plan.oddPart = alternatedOddPart(realInput15);
     plan.second = [second](const CVec& P) {
         if (second == Rader31Second::ButterfliesThen3x5) return realInv30ButterfliesFirst(P);
-        SpectrumFn h = [&P](int k) { return k <= 15 ? P[k] : conj(P[30 - k]); };
+        const SpectrumFn h = productSpectrum(P);
         return realInvGoodThomas3(5, 3, 2, false, h);
     };
     return realInvRader(31, r, X0, H, plan);
