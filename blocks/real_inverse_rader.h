@@ -93,4 +93,18 @@ inline SpectrumFn productSpectrum(const CVec& P) {
     return [&P, L](int k) { return k <= L ? P[k] : conj(P[2 * L - k]); };
 }
 
+// A real inverse Rader step whose even part is the real-input transform `fwd`
+// of u and whose odd part is the same transform of the alternated v
+// (alternatedOddPart); `second` is the real inverse of length M of the
+// products (as RealInvRaderTransforms::second).
+inline RVec realInvRaderAlternated(int p, int r, Real X0, const SpectrumFn& H,
+                                   const std::function<CVec(const RVec&)>& fwd,
+                                   const std::function<RVec(const CVec& P)>& second) {
+    RealInvRaderTransforms plan;
+    plan.evenPart = fwd;
+    plan.oddPart = alternatedOddPart(fwd);
+    plan.second = second;
+    return realInvRader(p, r, X0, H, plan);
+}
+
 }  // namespace zdt::gen

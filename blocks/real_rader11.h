@@ -24,17 +24,12 @@ enum class FivePointSums { PairsFirst, CentreFirst };
 // (of u and of the alternated v), second transform the GT 5x2 real inverse of
 // length 10 with the 5-point sums in the association `sums`.
 inline RVec realInvRader11WithSums(int r, Real X0, const SpectrumFn& H, FivePointSums sums) {
-    RealInvRaderTransforms plan;
-    plan.evenPart = realInput5;
-    plan.oddPart = alternatedOddPart(realInput5);
-    plan.second = [sums](const CVec& P) {
-        const SpectrumFn h = productSpectrum(P);
+    return realInvRaderAlternated(11, r, X0, H, realInput5, [sums](const CVec& P) {
         StageTransforms out;
         if (sums == FivePointSums::CentreFirst)
             out.realOut = [](int p, int rr, const CVec& hv) { return directRealOut(p, rr, hv[0].re, hv); };
-        return realInvGoodThomas(5, 2, false, {}, out, h);
-    };
-    return realInvRader(11, r, X0, H, plan);
+        return realInvGoodThomas(5, 2, false, {}, out, productSpectrum(P));
+    });
 }
 // The same with the pair terms first (the length-11 kernels and the factors
 // of 22 and 33).

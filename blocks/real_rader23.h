@@ -19,16 +19,11 @@ namespace zdt::gen {
 // 2x11 in real inverse form (direct real-output 11-point transforms with root
 // 2, then 2-point transforms); result l goes to x[14^l mod 23].
 inline RVec realInvRader23(int r, Real X0, const SpectrumFn& H) {
-    RealInvRaderTransforms plan;
-    plan.evenPart = realInputPrime;
-    plan.oddPart = alternatedOddPart(realInputPrime);
-    plan.second = [](const CVec& P) {
-        const SpectrumFn h = productSpectrum(P);
+    return realInvRaderAlternated(23, r, X0, H, realInputPrime, [](const CVec& P) {
         StageTransforms spectrumStage;
         spectrumStage.realOut = [](int p, int r, const CVec& hv) { return directRealOut(p, r, hv[0].re, hv); };
-        return realInvGoodThomas(2, 11, false, spectrumStage, {}, h);
-    };
-    return realInvRader(23, r, X0, H, plan);
+        return realInvGoodThomas(2, 11, false, spectrumStage, {}, productSpectrum(P));
+    });
 }
 
 // The inner transforms of the real forward RaderStep of 23 (g = 5, M = 22).

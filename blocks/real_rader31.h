@@ -81,15 +81,10 @@ enum class Rader31Second {
 // parts; result l goes to x[21^l mod 31].
 inline RVec realInvRader31(int r, Real X0, const SpectrumFn& H,
                            Rader31Second second = Rader31Second::GoodThomas5x3x2) {
-    RealInvRaderTransforms plan;
-    plan.evenPart = realInput15;
-    plan.oddPart = alternatedOddPart(realInput15);
-    plan.second = [second](const CVec& P) {
+    return realInvRaderAlternated(31, r, X0, H, realInput15, [second](const CVec& P) {
         if (second == Rader31Second::ButterfliesThen3x5) return realInv30ButterfliesFirst(P);
-        const SpectrumFn h = productSpectrum(P);
-        return realInvGoodThomas3(5, 3, 2, false, h);
-    };
-    return realInvRader(31, r, X0, H, plan);
+        return realInvGoodThomas3(5, 3, 2, false, productSpectrum(P));
+    });
 }
 
 // The real inverse of length 62 as GoodThomasStep 2x31 from the output side:
