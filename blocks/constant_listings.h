@@ -346,6 +346,8 @@ inline void listRaderSpectrum23Root22() {
                {"0.005134227435360646", "0.43595445213547385"},
                {"0.028555549440596593", "0.435048532033203"},
                {"0.4300007996022861", "0.07198581089002037"}});
+}
+
 // The stored form of a RaderStep (p, r) with the digits of rader_digits.h.
 inline void listRader(int p, int r) {
     const RaderDigits& d = raderDigits(p, r);
