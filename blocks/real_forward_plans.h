@@ -9,12 +9,19 @@
 #include "real_rader13.h"
 #include "real_rader17.h"
 #include "real_rader19.h"
+#include "real_rader29.h"
 #include "real_rader47.h"
 #include "real_rader59.h"
 #include "real_rader61.h"
 #include "real_steps.h"
 
 namespace zdt::gen {
+
+// The digits of the Rader spectrum pairs 2|Re B[k]|, 2|Im B[k]| where a real
+// forward plan stores the values computed from their formula: the listed
+// table, or the computed values (several differ from the listed digits by an
+// ulp or two).
+enum class RaderSpectrumDigits { Listed, Computed };
 
 // Length 17: the RaderStep (g = 3) with root w17, first transform the real
 // radix-2 plan of 16, even part radix 2, odd part twiddled.
@@ -35,9 +42,7 @@ inline CVec realForwardPlan17(const RVec& x) {
 // CT 3x3 with root w9^2), even part CT 3x3, odd part twiddled CT 3x3, with
 // sin(pi/3) folded into the products of k = 3 and 6 and into the twiddles.
 // The pairs 2|Re B[k]|, 2|Im B[k]| are the listed ones or, as the real forward
-// kernel of 19 stores them, the values computed from their formula (several
-// differ from the listed digits by an ulp or two).
-enum class RaderSpectrumDigits { Listed, Computed };
+// kernel of 19 stores them, the values computed from their formula.
 inline CVec realForwardPlan19(const RVec& x, RaderSpectrumDigits digits) {
     const Const s3 = sinC(1, 3);
     list3();
@@ -121,6 +126,18 @@ inline CVec realForwardPlan39(const RVec& x) {
     literal(foldedC(cosC(1, 3), sinC(1, 3)), "0.4330127018922193");
     literal(foldedC(sinC(1, 3), sinC(1, 3)), "0.74999999999999989");
     return realGoodThomas(13, 3, realRader13, realPrime(), complexPrime())(x, 1);
+}
+
+// Length 29: the RaderStep (g = 2) with root w29, first transform GT 7x4,
+// even part GT 2x7, odd part twiddled.
+inline CVec realForwardPlan29(const RVec& x, RaderSpectrumDigits digits) {
+    if (digits == RaderSpectrumDigits::Listed) {
+        listRaderSpectrum29Root1();
+    } else {
+        list7();
+        listRader(29, 1, "0.03571428571428571", "0.192327314540518", {});
+    }
+    return realRader29(x, 1);
 }
 
 // Length 47: the RaderStep (g = 5) with root w47, first transform GT 23x2 of

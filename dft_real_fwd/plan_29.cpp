@@ -13,17 +13,14 @@
 //   e^(-i pi (2j+1)/14), then the same transform of (Im F7, conj d''2, conj d''1,
 //   conj d''0) gives the odd outputs.
 //   Output l is X[15^l mod 29].
-#include "constant_listings.h"
-#include "real_rader29.h"
+#include "real_forward_plans.h"
 #include "real_fwd.h"
 
 namespace zdt::gen {
 
 ZDT_PLAN(RealFwd, 29, "RaderStep (p = 29, g = 2), first transform GT 7x4, even part GT 2x7, odd part twiddled", 210, 306, 34) {
-    list7();
-    listRader(29, 1, "0.03571428571428571", "0.192327314540518", {});
     negatedAtStore({});
-    setHalfSpectrum(realRader29(realInputs(), 1));
+    setHalfSpectrum(realForwardPlan29(realInputs(), RaderSpectrumDigits::Computed));
 }
 
 }  // namespace zdt::gen
