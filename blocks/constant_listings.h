@@ -201,6 +201,20 @@ inline void listRaderSpectrum53(int r) {
                {"0.26811627900458912", "0.080721916457915377"}});
 }
 
+// The rotation constants of the 9-point step with root w9^+-4 (rotations by
+// 2 pi 4/9 and 2 pi 8/9), plain and with sin(pi/3) folded in.
+inline void listNinePointFoldedRoot4() {
+    const Const s3 = sinC(1, 3);
+    literal(sinC(4, 9), "0.3420201433256687");
+    literal(cosC(4, 9), "0.9396926207859084");
+    literal(cosC(1, 9), "0.766044443118978");
+    literal(sinC(1, 9), "0.6427876096865394");
+    literal(foldedC(s3, sinC(4, 9)), "0.2961981327260238");
+    literal(foldedC(s3, cosC(4, 9)), "0.8137976813493737");
+    literal(foldedC(s3, sinC(1, 9)), "0.5566703992264194");
+    literal(foldedC(s3, cosC(1, 9)), "0.6634139481689384");
+}
+
 // The stored spectrum of the 29-point Rader step with root w29^+-1 (g = 2), with
 // the six 7-point constants before it (1/28, sqrt(29)/28, then the pairs).
 inline void listRaderSpectrum29Root1() {

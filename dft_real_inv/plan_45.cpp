@@ -12,17 +12,9 @@ namespace zdt::gen {
 
 ZDT_PLAN(RealInv, 45, "GoodThomasStep 9x5, 5 by DirectPrimeDFT with root 4, 9 = folded CT 3x3 with root power 5 (real inverse)",
          162, 300, 14, 44) {
-    const Const s3 = sinC(1, 3);
     list5();
     list3();
-    literal(sinC(4, 9), "0.3420201433256687");
-    literal(cosC(4, 9), "0.9396926207859084");
-    literal(cosC(1, 9), "0.766044443118978");
-    literal(sinC(1, 9), "0.6427876096865394");
-    literal(foldedC(s3, sinC(4, 9)), "0.2961981327260238");
-    literal(foldedC(s3, cosC(4, 9)), "0.8137976813493737");
-    literal(foldedC(s3, sinC(1, 9)), "0.5566703992264194");
-    literal(foldedC(s3, cosC(1, 9)), "0.6634139481689384");
+    listNinePointFoldedRoot4();
     StageTransforms out;
     out.realOut = [](int, int r, const CVec& hv) { return foldedNineOfHalf(r, hv); };
     setRealOutputs(realInvGoodThomas(9, 5, false, {}, out));
