@@ -283,10 +283,10 @@ TEST(Hartley, EvenInputGivesMirroredOutputsExactly) {
 }
 
 // An impulse at x[N/2] gives exactly s (-1)^k in lengths 14, 16, 18, 20, 22,
-// 24, 26, 28, 30, 32, 38 and 40.
+// 24, 26, 28, 30, 32, 34, 38 and 40.
 TEST(Hartley, ImpulseAtHalfGivesAlternatingScale) {
     auto ks = hartleyKernels();
-    for (int n : {14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 38, 40})
+    for (int n : {14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34, 38, 40})
         for (bool single : {false, true}) {
             const HKernel* k = findHKernel(ks, n, single);
             if (!k) continue;
