@@ -108,6 +108,12 @@ inline void listRader(int p, int r, const char* invM, const char* sqrtP,
     listRaderPairs(p, r, pairs);
 }
 
+// The stored form of a RaderStep (p, r) with the digits of rader_digits.h.
+inline void listRader(int p, int r) {
+    const RaderDigits& d = raderDigits(p, r);
+    listRader(p, r, d.invM, d.sqrtP, d.pairs);
+}
+
 // The listed pairs (2|Re B[k]|, 2|Im B[k]|), k = 1..8, of the 19-point Rader
 // step with root w19 (r = 1) or its conjugate (r = 18): the same magnitudes.
 inline void listRaderPairs19(int r) {
@@ -219,14 +225,7 @@ inline void listNinePointFoldedRoot4() {
 // the six 7-point constants before it (1/28, sqrt(29)/28, then the pairs).
 inline void listRaderSpectrum29Root1() {
     list7();
-    listRader(29, 1, "0.03571428571428571", "0.192327314540518",
-              {{"0.2768145884649087", "0.26708213584302604"}, {"0.21129297752958615", "0.32142566997698113"},
-               {"0.29302504444220384", "0.2491897008367598"}, {"0.32905927019721765", "0.19919633623825483"},
-               {"0.26862162181749166", "0.27532091814028564"}, {"0.13741940099767344", "0.3592702212860259"},
-               {"0.07274108340629194", "0.3777140697119294"}, {"0.320511571304723", "0.21267702351981235"},
-               {"0.035220206650882144", "0.38303879792644835"}, {"0.3756991728710603", "0.0825185747421179"},
-               {"0.25511870438911255", "0.28787780453569184"}, {"0.08704827659303982", "0.3746755679459911"},
-               {"0.0999373031094614", "0.3714454456857386"}});
+    listRader(29, 1);
 }
 
 // The stored spectrum pairs of the 29-point Rader step with root w29^+-2 as the
@@ -338,50 +337,19 @@ inline void listRotations60() {
 // The stored spectrum of the 13-point Rader step with root w13^4 (g = 2):
 // 1/12, sqrt(13)/12 and the pairs (2|Re B[k]|, 2|Im B[k]|), k = 1..5.
 inline void listRaderSpectrum13Root4() {
-    listRader(13, 4, "0.08333333333333333", "0.3004626062886657",
-              {{"0.015496188988565052", "0.6007253775544543"},
-               {"0.007705858903092427", "0.6008758031820525"},
-               {"0.5751407294740031", "0.1741386011521359"},
-               {"0.5794400189009605", "0.15924941320823022"},
-               {"0.3203288761978803", "0.5084294662830963"}});
+    listRader(13, 4);
 }
 
 // The stored spectrum of the 23-point Rader step with root w23^-1 (g = 5):
 // 1/22, sqrt(23)/22 and the pairs (2|Re B[k]|, 2|Im B[k]|), k = 1..10.
 inline void listRaderSpectrum23Root22() {
-    listRader(23, 22, "0.045454545454545456", "0.21799234196875997",
-              {{"0.06955203016683642", "0.4304011613922187"},
-               {"0.04453017869194607", "0.43370463199482034"},
-               {"0.27718353274096963", "0.33652924658242556"},
-               {"0.37256465572342584", "0.22644695169903334"},
-               {"0.43594373606982356", "0.005975249750696168"},
-               {"0.1664104262200474", "0.4029766924691319"},
-               {"0.17583093692664623", "0.39895629616237027"},
-               {"0.005134227435360646", "0.43595445213547385"},
-               {"0.028555549440596593", "0.435048532033203"},
-               {"0.4300007996022861", "0.07198581089002037"}});
-}
-
-// The stored form of a RaderStep (p, r) with the digits of rader_digits.h.
-inline void listRader(int p, int r) {
-    const RaderDigits& d = raderDigits(p, r);
-    listRader(p, r, d.invM, d.sqrtP, d.pairs);
+    listRader(23, 22);
 }
 
 // The stored spectrum of the 23-point Rader step with root w23^2 (g = 5; the
 // magnitudes of w23^-2 too).
 inline void listRaderSpectrum23Root2() {
-    listRader(23, 2, "0.045454545454545456", "0.21799234196875997",
-              {{"0.17418154463549565", "0.39967916400094217"},
-               {"0.41301011455623665", "0.13966134004205849"},
-               {"0.2936565344532715", "0.32225530934492569"},
-               {"0.072840776528751386", "0.42985679697172136"},
-               {"0.41660152926021887", "0.12855275355334156"},
-               {"0.27320128861116022", "0.3397700700904962"},
-               {"0.18636627460459212", "0.39414496865760568"},
-               {"0.43224774115426839", "0.056960818947165273"},
-               {"0.40759646821155793", "0.15475065017493012"},
-               {"0.40065815943044064", "0.1719176660785936"}});
+    listRader(23, 2);
 }
 
 // The stored spectrum of the 11-point Rader step with root w11^-1 (g = 2).
