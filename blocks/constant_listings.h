@@ -116,20 +116,7 @@ inline void listRader(int p, int r) {
 
 // The listed pairs (2|Re B[k]|, 2|Im B[k]|), k = 1..8, of the 19-point Rader
 // step with root w19 (r = 1) or its conjugate (r = 18): the same magnitudes.
-inline void listRaderPairs19(int r) {
-    static const char* const b[8][2] = {{"0.0951281065221501", "0.47488792844636335"},
-                                        {"0.32553565392043055", "0.35860066823859316"},
-                                        {"0.4820033511480486", "0.047335723472012446"},
-                                        {"0.36625249372335184", "0.31690221216645675"},
-                                        {"0.31107402086032515", "0.3712153751939134"},
-                                        {"0.1480904714883096", "0.4611259193419277"},
-                                        {"0.48361283902825675", "0.02620158700531965"},
-                                        {"0.45767512110071734", "0.15843416538111837"}};
-    for (int k = 1; k <= 8; ++k) {
-        literal(raderRe2(19, r, k), b[k - 1][0]);
-        literal(raderIm2(19, r, k), b[k - 1][1]);
-    }
-}
+inline void listRaderPairs19(int r) { listRaderPairs(19, r, raderDigits(19, 1).pairs); }
 
 // The stored spectrum of the 29-point Rader step with root w29^2 (g = 2), with
 // the six 7-point constants before it, as the complex plans of 58 and 59 list them.
