@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -83,6 +84,24 @@ inline void listFoldedNinePoint() {
     literal(sinC(8, 9), "0.64278760968653936");
 }
 inline void listHalf() { literal(sqrtHalf(), "0.7071067811865476"); }
+
+// cos and sin of 2 pi m/25, each pair cos first, for the m given (the twiddles
+// of the 5 x 5 Cooley-Tukey steps).
+inline void listTwiddles25(const std::vector<int>& ms) {
+    static const std::map<int, std::pair<const char*, const char*>> digits{
+        {1, {"0.9685831611286311", "0.2486898871648548"}},
+        {2, {"0.8763066800438636", "0.48175367410171527"}},
+        {3, {"0.7289686274214116", "0.6845471059286887"}},
+        {4, {"0.5358267949789967", "0.8443279255020151"}},
+        {6, {"0.06279051952931337", "0.9980267284282716"}},
+        {8, {"0.42577929156507266", "0.9048270524660196"}},
+        {12, {"0.9921147013144779", "0.12533323356430426"}},
+        {16, {"0.6374239897486897", "0.7705132427757893"}}};
+    for (int m : ms) {
+        literal(cosC(m, 25), digits.at(m).first);
+        literal(sinC(m, 25), digits.at(m).second);
+    }
+}
 
 // The pairs (2|Re B[k]|, 2|Im B[k]|), k = 1..pairs.size(), of a RaderStep
 // (p, r) with the digits a plan gives, each pair in the order Re, Im except
@@ -239,23 +258,10 @@ inline void listRaderSpectrum31Root29() {
     list3();
     list5();
     literal(raderInvM(31), "0.03333333333333333");
-    const char* b[14][2] = {{"0.15196895108646355", "0.3386491040641593"},
-                            {"0.29980901846811486", "0.21884316352804659"},
-                            {"0.3706718127322113", "0.019498333867134416"},
-                            {"0.3665614991633792", "0.05839901633481273"},
-                            {"0.26685240283098827", "0.2580069240952765"},
-                            {"0.2970284107916672", "0.2226025627892778"},
-                            {"0.24280988331200667", "0.2807510255436077"},
-                            {"0.35531525594489755", "0.1073724670043011"},
-                            {"0.37108682864596165", "0.008505491359144194"},
-                            {"0.3417205692768941", "0.1449304326594425"},
-                            {"0.06530829340975558", "0.36539376648991023"},
-                            {"0.35709323166839874", "0.10130252550848416"},
-                            {"0.16747824020401147", "0.3312534027537607"},
-                            {"0.2485676599132395", "0.2756662769056707"}};
+    const RaderDigits& d = raderDigits(31, 2);
     for (int k = 1; k <= 14; ++k) {
-        literal(raderRe2(31, 29, k), b[k - 1][0]);
-        literal(raderIm2(31, 29, k), b[k - 1][1]);
+        literal(raderRe2(31, 29, k), d.pairs[k - 1].first);
+        literal(raderIm2(31, 29, k), d.pairs[k - 1].second);
     }
     literal(raderSqrtP(31), "0.1855921454276674");
 }

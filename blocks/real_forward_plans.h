@@ -28,18 +28,7 @@ enum class RaderSpectrumDigits { Listed, Computed };
 // real column 0 and complex columns 1, 2), then the butterflies of the rows.
 inline CVec realForwardPlan50(const RVec& x) {
     list5();
-    literal(cosC(2, 25), "0.8763066800438636");
-    literal(sinC(2, 25), "0.48175367410171527");
-    literal(cosC(4, 25), "0.5358267949789967");
-    literal(sinC(4, 25), "0.8443279255020151");
-    literal(cosC(6, 25), "0.06279051952931337");
-    literal(sinC(6, 25), "0.9980267284282716");
-    literal(cosC(8, 25), "0.42577929156507266");
-    literal(sinC(8, 25), "0.9048270524660196");
-    literal(cosC(12, 25), "0.9921147013144779");
-    literal(sinC(12, 25), "0.12533323356430426");
-    literal(cosC(16, 25), "0.6374239897486897");
-    literal(sinC(16, 25), "0.7705132427757893");
+    listTwiddles25({2, 4, 6, 8, 12, 16});
     return realGoodThomas(25, 2, realCooleyTukey(5, 5, realPrime(), realPrime(), complexPrime()), realButterfly(), bf())(x, 1);
 }
 

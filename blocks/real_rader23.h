@@ -50,16 +50,7 @@ inline RealRaderTransforms realRader23Transforms() {
 // spectrum of 11 for the root w11^-1 of its second transform, the 5-point
 // constants.
 inline void listRealRader23Root2() {
-    literal(cosC(1, 11), "0.84125353283118121");
-    literal(cosC(2, 11), "0.41541501300188644");
-    literal(cosC(3, 11), "0.14231483827328514");
-    literal(cosC(4, 11), "0.6548607339452851");
-    literal(cosC(5, 11), "0.95949297361449737");
-    literal(sinC(1, 11), "0.54064081745559756");
-    literal(sinC(2, 11), "0.90963199535451833");
-    literal(sinC(3, 11), "0.98982144188093268");
-    literal(sinC(4, 11), "0.75574957435425827");
-    literal(sinC(5, 11), "0.28173255684142967");
+    list11();
     listRaderSpectrum23Root2();
     listRaderSpectrum11Root10();
     literal(cosC(1, 5), "0.30901699437494745");

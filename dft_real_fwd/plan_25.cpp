@@ -12,18 +12,7 @@ namespace zdt::gen {
 
 ZDT_PLAN(RealFwd, 25, "CooleyTukeyStep 5x5", 112, 152, 16) {
     list5();
-    literal(cosC(1, 25), "0.9685831611286311");
-    literal(sinC(1, 25), "0.2486898871648548");
-    literal(cosC(2, 25), "0.8763066800438636");
-    literal(sinC(2, 25), "0.48175367410171527");
-    literal(cosC(3, 25), "0.7289686274214116");
-    literal(sinC(3, 25), "0.6845471059286887");
-    literal(cosC(4, 25), "0.5358267949789967");
-    literal(sinC(4, 25), "0.8443279255020151");
-    literal(cosC(6, 25), "0.06279051952931337");
-    literal(sinC(6, 25), "0.9980267284282716");
-    literal(cosC(8, 25), "0.42577929156507266");
-    literal(sinC(8, 25), "0.9048270524660196");
+    listTwiddles25({1, 2, 3, 4, 6, 8});
     negatedAtStore({3, 4, 8, 9, 10, 12});
     setHalfSpectrum(realCooleyTukey(5, 5, realPrime(), realPrime(), complexPrime())(realInputs(), 1));
 }

@@ -3,6 +3,7 @@
 // (a1, a10), (a9, a2), (a3, a8), (a7, a4), (a6, a5), every sum taken from
 // left to right in the order below), then the 4-point transforms (2 x 2)
 // with root w4^3 across them: column 0 real, columns 1 to 5 complex.
+#include "constant_listings.h"
 #include "real_steps.h"
 #include "real_fwd.h"
 
@@ -35,16 +36,7 @@ CVec real11Root4(const RVec& a, int R) {
 }  // namespace
 
 ZDT_PLAN(RealFwd, 44, "GoodThomasStep 11x4 (4 = 2x2)", 200, 326, 10) {
-    literal(cosC(1, 11), "0.84125353283118121");
-    literal(cosC(2, 11), "0.41541501300188644");
-    literal(cosC(3, 11), "0.14231483827328514");
-    literal(cosC(4, 11), "0.6548607339452851");
-    literal(cosC(5, 11), "0.95949297361449737");
-    literal(sinC(1, 11), "0.54064081745559756");
-    literal(sinC(2, 11), "0.90963199535451833");
-    literal(sinC(3, 11), "0.98982144188093268");
-    literal(sinC(4, 11), "0.75574957435425827");
-    literal(sinC(5, 11), "0.28173255684142967");
+    list11();
     negatedAtStore({2, 3, 6, 7, 10, 12, 13, 14, 17, 18, 21});
     setHalfSpectrum(realGoodThomas(11, 4, real11Root4, real4(), complex4())(realInputs(), 1));
 }
