@@ -270,7 +270,7 @@ TEST(Hartley, ExactZerosOfStructuredInputs) {
 // exactly for an even input x[n] = x[N - n]: H[k] = H[N - k] bit for bit.
 TEST(Hartley, EvenInputGivesMirroredOutputsExactly) {
     auto ks = hartleyKernels();
-    for (int n : {13, 14, 15, 16, 17, 19, 20, 21, 22, 24, 28, 30, 31, 32, 40})
+    for (int n : {13, 14, 15, 16, 17, 19, 20, 21, 22, 24, 28, 30, 31, 32, 40, 57})
         for (bool single : {false, true}) {
             const HKernel* k = findHKernel(ks, n, single);
             if (!k) continue;
@@ -302,10 +302,10 @@ TEST(Hartley, ImpulseAtHalfGivesAlternatingScale) {
 
 // An input that vanishes outside class 0 of the first split (every stride-th
 // sample from x[0]) gives outputs that repeat exactly with period N / stride:
-// lengths 15, 25 and 27.
+// lengths 15, 25, 27, 39 and 57.
 TEST(Hartley, ClassZeroInputRepeatsExactly) {
     auto ks = hartleyKernels();
-    const int cases[][2] = {{15, 5}, {25, 5}, {27, 3}, {39, 3}, {39, 13}};
+    const int cases[][2] = {{15, 5}, {25, 5}, {27, 3}, {39, 3}, {39, 13}, {57, 3}};
     for (const auto& c : cases)
         for (bool single : {false, true}) {
             const int n = c[0], stride = c[1], period = n / stride;
