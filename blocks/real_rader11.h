@@ -4,6 +4,7 @@
 // realInvRader11Gt2x5.
 // Real inverse (real output, root r): realInvRader11, and realInvRader11WithSums
 // with the association of its last 5-point sums as an option.
+// Real inverse GoodThomasStep 11 x b on these steps: realInvGoodThomasRader11.
 #pragma once
 
 #include "constant_listings.h"
@@ -35,6 +36,20 @@ inline RVec realInvRader11WithSums(int r, Real X0, const SpectrumFn& H, FivePoin
 // of 22 and 33).
 inline RVec realInvRader11(int r, Real X0, const SpectrumFn& H) {
     return realInvRader11WithSums(r, X0, H, FivePointSums::PairsFirst);
+}
+
+// The real inverse GoodThomasStep 11 x b (b = 3 or 4) from the output side:
+// first the b-point transforms of the spectrum groups H[(b ka + 11 kb) mod 11b],
+// kb = 0..b-1, for ka = 0..5 (the self-conjugate group ka = 0 real-output,
+// with `foldSpectrum` and b = 3 its imaginary part folded into sqrt(3); the
+// others complex); then on each of the b columns the 11-point Rader step with
+// the root w11^b (realInvRader11), writing x[(b m + 11 nb) mod 11b].  Read
+// from the pair form of a Hartley input (unfolded), its outputs are the
+// Hartley values: the b-point steps give each 11-point row in its pair form.
+inline RVec realInvGoodThomasRader11(int b, bool foldSpectrum, const SpectrumFn& H) {
+    StageTransforms out;
+    out.realOut = [](int p, int r, const CVec& hv) { return realInvPrimeFactor(realInvRader11, p, r, hv); };
+    return realInvGoodThomas(11, b, foldSpectrum, {}, out, H);
 }
 
 // The real inverse RaderStep of 11 with root w11^-1 (the spectrum for r = 10),

@@ -4,7 +4,6 @@
 // with root w11^3 writing x[(3 m + 11 nb) mod 33].
 #include "constant_listings.h"
 #include "real_inv.h"
-#include "real_inverse_good_thomas.h"
 #include "real_rader11.h"
 
 namespace zdt::gen {
@@ -15,9 +14,7 @@ ZDT_PLAN(RealInv, 33, "GoodThomasStep 11x3, the 11 by RaderStep with root w11^3 
     literal(sqrt3Folded(), "1.7320508075688772");
     list5();
     listRader(11, 8);
-    StageTransforms out;
-    out.realOut = [](int p, int r, const CVec& hv) { return realInvPrimeFactor(realInvRader11, p, r, hv); };
-    setRealOutputs(realInvGoodThomas(11, 3, true, {}, out));
+    setRealOutputs(realInvGoodThomasRader11(3, true, spectrumH));
 }
 
 }  // namespace zdt::gen

@@ -4,22 +4,15 @@
 // columns the Rader step of 11 with root w11^4 (the spectrum of 11 for the
 // root w11^-4), writing x[(11 n1 + 4 m) mod 44].
 #include "constant_listings.h"
-#include "real_inverse_good_thomas.h"
-#include "real_rader11.h"
 #include "real_inv.h"
+#include "real_rader11.h"
 
 namespace zdt::gen {
 
 ZDT_PLAN(RealInv, 44, "GoodThomasStep 11x4, the 11 by RaderStep with root w11^4 (real inverse)", 200, 358, 14, 42) {
     list5();
-    listRader(11, 7, "0.1", "0.33166247903554",
-              {{"0.5450828424811973", "0.3780009190896476"},
-               {"0.18992416871531467", "0.6355539395974167"},
-               {"0.6617220446385197", "0.04608617622907071"},
-               {"0.3649365652299704", "0.5539145271232301"}});
-    StageTransforms out;
-    out.realOut = [](int p, int r, const CVec& hv) { return realInvPrimeFactor(realInvRader11, p, r, hv); };
-    setRealOutputs(realInvGoodThomas(11, 4, false, {}, out));
+    listRader(11, 7);
+    setRealOutputs(realInvGoodThomasRader11(4, false, spectrumH));
 }
 
 }  // namespace zdt::gen

@@ -229,7 +229,7 @@ TEST(Hartley, StoredScaleValues) {
 
 // Inputs whose structure makes some outputs vanish exactly in the plans:
 // constant inputs (lengths 2 to 4, 15, 16, 18, 20, 24, 25, 27, 30 and 40) and
-// periodic inputs (lengths 8, 10, 12, 20, 30 and 40).
+// periodic inputs (lengths 8, 10, 12, 20, 30, 40 and 44).
 TEST(Hartley, ExactZerosOfStructuredInputs) {
     struct Case {
         int n;
@@ -244,6 +244,7 @@ TEST(Hartley, ExactZerosOfStructuredInputs) {
         {15, 1, 1, 15, true}, {16, 1, 1, 16, true}, {18, 1, 1, 18, true}, {20, 1, 1, 20, true},
         {20, 10, 1, 2, true}, {24, 1, 1, 24, true}, {25, 1, 1, 25, true}, {27, 1, 1, 27, true},
         {30, 1, 1, 30, true}, {40, 1, 1, 40, true}, {30, 15, 1, 2, true},  {40, 20, 1, 2, true},
+        {44, 22, 1, 2, true}, {44, 22, -1, 2, false},
     };
     auto ks = hartleyKernels();
     for (const auto& c : cases)
@@ -283,10 +284,10 @@ TEST(Hartley, EvenInputGivesMirroredOutputsExactly) {
 }
 
 // An impulse at x[N/2] gives exactly s (-1)^k in lengths 14, 16, 18, 20, 22,
-// 24, 26, 28, 30, 32, 34, 38 and 40.
+// 24, 26, 28, 30, 32, 34, 38, 40 and 44.
 TEST(Hartley, ImpulseAtHalfGivesAlternatingScale) {
     auto ks = hartleyKernels();
-    for (int n : {14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34, 38, 40})
+    for (int n : {14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34, 38, 40, 44})
         for (bool single : {false, true}) {
             const HKernel* k = findHKernel(ks, n, single);
             if (!k) continue;
@@ -302,10 +303,10 @@ TEST(Hartley, ImpulseAtHalfGivesAlternatingScale) {
 
 // An input that vanishes outside class 0 of the first split (every stride-th
 // sample from x[0]) gives outputs that repeat exactly with period N / stride:
-// lengths 15, 25, 27, 39 and 57.
+// lengths 15, 25, 27, 39, 44 and 57.
 TEST(Hartley, ClassZeroInputRepeatsExactly) {
     auto ks = hartleyKernels();
-    const int cases[][2] = {{15, 5}, {25, 5}, {27, 3}, {39, 3}, {39, 13}, {57, 3}};
+    const int cases[][2] = {{15, 5}, {25, 5}, {27, 3}, {39, 3}, {39, 13}, {44, 4}, {44, 11}, {57, 3}};
     for (const auto& c : cases)
         for (bool single : {false, true}) {
             const int n = c[0], stride = c[1], period = n / stride;
