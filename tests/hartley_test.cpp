@@ -303,10 +303,10 @@ TEST(Hartley, ImpulseAtHalfGivesAlternatingScale) {
 
 // An input that vanishes outside class 0 of the first split (every stride-th
 // sample from x[0]) gives outputs that repeat exactly with period N / stride:
-// lengths 15, 25, 27, 39, 44 and 57.
+// lengths 15, 25, 27, 33, 39, 44 and 57.
 TEST(Hartley, ClassZeroInputRepeatsExactly) {
     auto ks = hartleyKernels();
-    const int cases[][2] = {{15, 5}, {25, 5}, {27, 3}, {39, 3}, {39, 13}, {44, 4}, {44, 11}, {57, 3}};
+    const int cases[][2] = {{15, 5}, {25, 5}, {27, 3}, {33, 3}, {33, 11}, {39, 3}, {39, 13}, {44, 4}, {44, 11}, {57, 3}};
     for (const auto& c : cases)
         for (bool single : {false, true}) {
             const int n = c[0], stride = c[1], period = n / stride;
