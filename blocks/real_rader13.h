@@ -73,6 +73,19 @@ inline RVec realInvRader13(int r, Real X0, const SpectrumFn& H) {
     return realInvRader(13, r, X0, H, plan);
 }
 
+// The 18 constants of the real inverse of length 13 (the step above with
+// root w13^-1): 1/2 and sin(pi/3), the spectrum (1/12, sqrt(13)/12, the pairs
+// 2|Re B[k]|, 2|Im B[k]|) and the folded sqrt(3)|Re B[k]|, sqrt(3)|Im B[k]| of
+// k = 2 and 4.
+inline void listRealInverse13() {
+    list3();
+    listRader(13, 12);
+    literal(raderRe3(13, 12, 2), "0.4473201176025111");
+    literal(raderIm3(13, 12, 2), "0.26596624921483725");
+    literal(raderRe3(13, 12, 4), "0.13146782826261083");
+    literal(raderIm3(13, 12, 4), "0.5035370328637666");
+}
+
 // The 13-point Rader step in complex form with root exponent r
 // (Y[k] = sum_n y[n] w13^(r n k)), the complex factor of a real inverse
 // composition: the real and the imaginary parts through the real forward

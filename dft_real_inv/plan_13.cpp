@@ -4,7 +4,6 @@
 // transform of v; products with the spectrum of 13 for the root w13^-1, the
 // imaginary parts at k = 2 and 4 formed multiplied by sin(pi/3); second transform:
 // the GT 4x3 real inverse of length 12; result l goes to x[7^l mod 13].
-#include "constant_listings.h"
 #include "real_inv.h"
 #include "real_rader13.h"
 
@@ -12,12 +11,7 @@ namespace zdt::gen {
 
 ZDT_PLAN(RealInv, 13, "RaderStep (p = 13), inner DFT 12 = GT 3x2 + twiddled 3-point, second transform GT 4x3, folded at k = 2, 4 (real inverse)",
                   44, 80, 18, 12) {
-    list3();
-    listRader(13, 12);
-    literal(raderRe3(13, 12, 2), "0.4473201176025111");
-    literal(raderIm3(13, 12, 2), "0.26596624921483725");
-    literal(raderRe3(13, 12, 4), "0.13146782826261083");
-    literal(raderIm3(13, 12, 4), "0.5035370328637666");
+    listRealInverse13();
     setRealOutputs(realInvRader13(1, re0In(), spectrumH));
 }
 
