@@ -283,6 +283,27 @@ TEST(Hartley, EvenInputGivesMirroredOutputsExactly) {
         }
 }
 
+// Lengths whose plans form every cosine sum from pair sums that vanish
+// exactly for an odd input x[N - n] = -x[n] (x[0] = 0): H[0] = 0 and
+// H[N - k] = -H[k] bit for bit.
+TEST(Hartley, OddInputGivesNegatedMirroredOutputsExactly) {
+    auto ks = hartleyKernels();
+    for (int n : {13, 17, 19})
+        for (bool single : {false, true}) {
+            const HKernel* k = findHKernel(ks, n, single);
+            if (!k) continue;
+            auto base = inputFor(n, 6150u + n, single);
+            std::vector<double> in(n, 0.0);
+            for (int i = 1; 2 * i < n; ++i) {
+                in[i] = base[i];
+                in[n - i] = -base[i];
+            }
+            auto got = runH(*k, in, ScaleNone);
+            EXPECT_EQ(got[0], 0.0) << k->name();
+            for (int i = 1; i < n; ++i) EXPECT_EQ(got[i], -got[n - i]) << k->name() << " output " << i;
+        }
+}
+
 // An impulse at x[N/2] gives exactly s (-1)^k in lengths 14, 16, 18, 20, 22,
 // 24, 26, 28, 30, 32, 34, 38, 40 and 44.
 TEST(Hartley, ImpulseAtHalfGivesAlternatingScale) {
