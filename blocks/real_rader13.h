@@ -73,17 +73,21 @@ inline RVec realInvRader13(int r, Real X0, const SpectrumFn& H) {
     return realInvRader(13, r, X0, H, plan);
 }
 
-// The 18 constants of the real inverse of length 13 (the step above with
-// root w13^-1): 1/2 and sin(pi/3), the spectrum (1/12, sqrt(13)/12, the pairs
-// 2|Re B[k]|, 2|Im B[k]|) and the folded sqrt(3)|Re B[k]|, sqrt(3)|Im B[k]| of
-// k = 2 and 4.
-inline void listRealInverse13() {
+// The 18 constants of the real inverse 13-point step with root w13^-r as the
+// plans list them: 1/2 and sin(pi/3), the spectrum (1/12, sqrt(13)/12, the
+// pairs 2|Re B[k]|, 2|Im B[k]|), then the digits of the folded sqrt(3)|Re B[2]|,
+// sqrt(3)|Im B[2]|, sqrt(3)|Re B[4]|, sqrt(3)|Im B[4]|.
+inline void listRealInvRader13(int r, const char* re2, const char* im2, const char* re4, const char* im4) {
     list3();
-    listRader(13, 12);
-    literal(raderRe3(13, 12, 2), "0.4473201176025111");
-    literal(raderIm3(13, 12, 2), "0.26596624921483725");
-    literal(raderRe3(13, 12, 4), "0.13146782826261083");
-    literal(raderIm3(13, 12, 4), "0.5035370328637666");
+    listRader(13, r);
+    literal(raderRe3(13, r, 2), re2);
+    literal(raderIm3(13, r, 2), im2);
+    literal(raderRe3(13, r, 4), re4);
+    literal(raderIm3(13, r, 4), im4);
+}
+// Those of the real inverse of length 13 (root w13^-1).
+inline void listRealInverse13() {
+    listRealInvRader13(12, "0.4473201176025111", "0.26596624921483725", "0.13146782826261083", "0.5035370328637666");
 }
 
 // The 13-point Rader step in complex form with root exponent r

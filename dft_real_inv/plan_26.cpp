@@ -10,12 +10,7 @@
 namespace zdt::gen {
 
 ZDT_PLAN(RealInv, 26, "GoodThomasStep 13x2, the 13 by RaderStep with root w13^2 (real inverse)", 88, 186, 18, 24) {
-    list3();
-    listRader(13, 11);
-    literal(raderRe3(13, 11, 2), "0.4539935871705676");
-    literal(raderIm3(13, 11, 2), "0.25440746086019866");
-    literal(raderRe3(13, 11, 4), "0.3703419480749562");
-    literal(raderIm3(13, 11, 4), "0.3656229954876741");
+    listRealInvRader13(11, "0.4539935871705676", "0.25440746086019866", "0.3703419480749562", "0.3656229954876741");
     StageTransforms out;
     out.realOut = [](int p, int r, const CVec& hv) { return realInvPrimeFactor(realInvRader13, p, r, hv); };
     setRealOutputs(realInvGoodThomas(13, 2, false, {}, out));
