@@ -18,6 +18,7 @@
 //   its twiddles.
 #pragma once
 
+#include "constant_listings.h"
 #include "cooley_tukey.h"
 #include "direct_prime.h"
 #include "folded_nine_point.h"
@@ -59,29 +60,7 @@ inline RVec foldedNinePointSynthesis(Real h0, Cplx h1, Cplx h2, Cplx h3, Cplx h4
 
 // The stored pairs (2|Re B[k]|, 2|Im B[k]|), k = 1..17, of the spectrum of 37
 // for the root w37^r (r = 1 or 36: the same magnitudes).
-inline void listRaderPairs37(int r) {
-    const char* b[17][2] = {{"0.2901947258762823", "0.1731604803001738"},
-                            {"0.19211188317920547", "0.27801178968802176"},
-                            {"0.3200973041246296", "0.10832934393017396"},
-                            {"0.3103516055691282", "0.13371391769319224"},
-                            {"0.2428863539037016", "0.2349547827807796"},
-                            {"0.07684148255397624", "0.3290788923998385"},
-                            {"0.25364370716273305", "0.22329890434335598"},
-                            {"0.24397448521981976", "0.2338246809597342"},
-                            {"0.21843027770589768", "0.2578482977363278"},
-                            {"0.22496483527968195", "0.25216731301218065"},
-                            {"0.1782451073659696", "0.2870996561549517"},
-                            {"0.12424540759822991", "0.31426200781346003"},
-                            {"0.3301590368394409", "0.0720592898761167"},
-                            {"0.17138312220807392", "0.2912479292396942"},
-                            {"0.15947907926271018", "0.29793280138601"},
-                            {"0.10416787634306993", "0.32147563578344845"},
-                            {"0.33687558817523006", "0.02669024083425076"}};
-    for (int k = 1; k <= 17; ++k) {
-        literal(raderRe2(37, r, k), b[k - 1][0]);
-        literal(raderIm2(37, r, k), b[k - 1][1]);
-    }
-}
+inline void listRaderPairs37(int r) { listRaderPairs(37, r, raderDigits(37, 1).pairs); }
 
 inline RealRaderTransforms realRader37Transforms() {
     RealRaderTransforms plan;
@@ -137,6 +116,28 @@ inline RealRaderTransforms realRader37Transforms() {
 
 // The real forward RaderStep of 37 with root w37^r.
 inline CVec realRader37(const RVec& y, int r = 1) { return realRader(y, r, realRader37Transforms()); }
+
+// The stored constants of realInvRader37 with root w37^-1 (r = 1), in the
+// order of its block: the 3- and 9-point constants, 1/36, the pairs of
+// k = 1..17, sqrt(37)/36, then the sqrt(3)|Im B|, sqrt(3)|Re B| of k = 12 and 6
+// around the four nine-point twiddles with sin(pi/3) folded in.
+inline void listRealInverseRader37() {
+    const Const t = sinC(1, 3);
+    const RaderDigits& d = raderDigits(37, 1);
+    list3();
+    list9();
+    literal(raderInvM(37), d.invM);
+    listRaderPairs37(36);
+    literal(raderSqrtP(37), d.sqrtP);
+    literal(raderIm3(37, 36, 12), "0.2721588822107601");
+    literal(raderRe3(37, 36, 12), "0.10759967928361922");
+    literal(foldedC(t, sinC(4, 9)), "0.2961981327260238");
+    literal(foldedC(t, cosC(4, 9)), "0.8137976813493737");
+    literal(foldedC(t, cosC(1, 9)), "0.6634139481689384");
+    literal(foldedC(t, sinC(1, 9)), "0.5566703992264194");
+    literal(raderIm3(37, 36, 6), "0.284990680667506");
+    literal(raderRe3(37, 36, 6), "0.06654667595620217");
+}
 
 // The Rader step of 37 with root r (g = 2, M = 36, L = 18).
 // First transform: the even frequencies by the real forward length-18

@@ -19,6 +19,7 @@
 //   is X[3^(-l) mod 43].
 #pragma once
 
+#include "constant_listings.h"
 #include "real_forward_lengths.h"
 #include "real_inverse_good_thomas.h"
 #include "real_inverse_rader.h"
@@ -78,6 +79,22 @@ inline RealRaderTransforms realRader43Transforms() {
 
 // The real forward RaderStep of 43 with root w43^r.
 inline CVec realRader43(const RVec& y, int r = 1) { return realRader(y, r, realRader43Transforms()); }
+
+// The stored constants of realInvRader43 with root w43^-1 (r = 1), in the
+// order of its block: the 7- and 3-point constants, 1/42, the pairs of
+// k = 1..20, sqrt(43)/42, then sqrt(3)|Re B|, sqrt(3)|Im B| of k = 14 and 7.
+inline void listRealInverseRader43() {
+    const RaderDigits& d = raderDigits(43, 1);
+    list7();
+    list3();
+    literal(raderInvM(43), d.invM);
+    listRaderPairs(43, 42, d.pairs);
+    literal(raderSqrtP(43), d.sqrtP);
+    literal(raderRe3(43, 42, 14), "0.19928292074129883");
+    literal(raderIm3(43, 42, 14), "0.18279925930237645");
+    literal(raderRe3(43, 42, 7), "0.26941944816959057");
+    literal(raderIm3(43, 42, 7), "0.023289754156571713");
+}
 
 // The Rader step of 43 with root r in real inverse form (g = 3, M = 42, L = 21).
 // First transform: the even frequencies by the real forward length-21
