@@ -163,6 +163,15 @@ inline CVec realForwardPlan29(const RVec& x, RaderSpectrumDigits digits) {
     return realRader29(x, 1);
 }
 
+// Length 58: GoodThomasStep 2x29, the butterflies x[2n] +- x[(2n + 29) mod 58]
+// first, then the sums and the differences each through the real 29-point
+// RaderStep with root w29^2 (first transform GT 7x4, even part GT 2x7, odd
+// part split by the parity of the output).
+inline CVec realForwardPlan58(const RVec& x) {
+    listRealRader29Root2();
+    return realGoodThomas(2, 29, realButterfly(), realRader29, bf())(x, 1);
+}
+
 // Length 47: the RaderStep (g = 5) with root w47, first transform GT 23x2 of
 // 23-point Rader steps, second transform 23-point real inverse Rader steps.
 inline CVec realForwardPlan47(const RVec& x) {

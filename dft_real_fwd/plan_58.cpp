@@ -3,16 +3,14 @@
 // RaderStep with root w29^2 (the spectrum of r = 2; input order and output map
 // those of the root w29).  The sums give X0, X2, ..., X28, the differences X29
 // and the conjugates X27, X25, ..., X1.
-#include "real_rader29.h"
-#include "real_steps.h"
+#include "real_forward_plans.h"
 #include "real_fwd.h"
 
 namespace zdt::gen {
 
 ZDT_PLAN(RealFwd, 58, "GoodThomasStep 2x29, the 29-point factor RaderStep with root w29^2", 420, 670, 34) {
-    listRealRader29Root2();
     negatedAtStore({});
-    setHalfSpectrum(realGoodThomas(2, 29, realButterfly(), realRader29, bf())(realInputs(), 1));
+    setHalfSpectrum(realForwardPlan58(realInputs()));
 }
 
 }  // namespace zdt::gen

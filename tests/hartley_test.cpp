@@ -271,7 +271,7 @@ TEST(Hartley, ExactZerosOfStructuredInputs) {
 // exactly for an even input x[n] = x[N - n]: H[k] = H[N - k] bit for bit.
 TEST(Hartley, EvenInputGivesMirroredOutputsExactly) {
     auto ks = hartleyKernels();
-    for (int n : {13, 14, 15, 16, 17, 19, 20, 21, 22, 23, 24, 28, 30, 31, 32, 37, 40, 43, 57})
+    for (int n : {13, 14, 15, 16, 17, 19, 20, 21, 22, 23, 24, 28, 30, 31, 32, 37, 40, 43, 57, 58})
         for (bool single : {false, true}) {
             const HKernel* k = findHKernel(ks, n, single);
             if (!k) continue;
@@ -305,10 +305,10 @@ TEST(Hartley, OddInputGivesNegatedMirroredOutputsExactly) {
 }
 
 // An impulse at x[N/2] gives exactly s (-1)^k in lengths 14, 16, 18, 20, 22,
-// 24, 26, 28, 30, 32, 34, 38, 40 and 44.
+// 24, 26, 28, 30, 32, 34, 38, 40, 44 and 58.
 TEST(Hartley, ImpulseAtHalfGivesAlternatingScale) {
     auto ks = hartleyKernels();
-    for (int n : {14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34, 38, 40, 44})
+    for (int n : {14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34, 38, 40, 44, 58})
         for (bool single : {false, true}) {
             const HKernel* k = findHKernel(ks, n, single);
             if (!k) continue;
