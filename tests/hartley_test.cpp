@@ -271,7 +271,7 @@ TEST(Hartley, ExactZerosOfStructuredInputs) {
 // exactly for an even input x[n] = x[N - n]: H[k] = H[N - k] bit for bit.
 TEST(Hartley, EvenInputGivesMirroredOutputsExactly) {
     auto ks = hartleyKernels();
-    for (int n : {13, 14, 15, 16, 17, 19, 20, 21, 22, 23, 24, 28, 30, 31, 32, 37, 40, 43, 57, 58})
+    for (int n : {13, 14, 15, 16, 17, 19, 20, 21, 22, 23, 24, 28, 30, 31, 32, 37, 40, 43, 53, 57, 58})
         for (bool single : {false, true}) {
             const HKernel* k = findHKernel(ks, n, single);
             if (!k) continue;
@@ -288,7 +288,7 @@ TEST(Hartley, EvenInputGivesMirroredOutputsExactly) {
 // H[N - k] = -H[k] bit for bit.
 TEST(Hartley, OddInputGivesNegatedMirroredOutputsExactly) {
     auto ks = hartleyKernels();
-    for (int n : {13, 17, 19, 37, 43})
+    for (int n : {13, 17, 19, 37, 43, 53})
         for (bool single : {false, true}) {
             const HKernel* k = findHKernel(ks, n, single);
             if (!k) continue;
