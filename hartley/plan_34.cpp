@@ -5,6 +5,7 @@
 // 2-point butterflies H[2 k] = E[k] + O[k], H[2 k + 17] = E[k] - O[k].
 #include "constant_listings.h"
 #include "hartley.h"
+#include "hartley_good_thomas_two.h"
 #include "real_rader17.h"
 
 namespace zdt::gen {
@@ -14,20 +15,8 @@ ZDT_PLAN(Hartley, 34, "HartleyGoodThomasStep 17x2, each half the RaderStep (p = 
          108, 298, 19) {
     listRealRader17Inner();
     listRader(17, 2);
-    const int N = 34, p = 17;
-    RVec x = hartleyInputs();
-    RVec u0(p), u1(p);
-    for (int n = 0; n < p; ++n) {
-        u0[n] = x[2 * n % N];
-        u1[n] = x[(2 * n + p) % N];
-    }
-    RVec E = hartleyCombine(realRader17(u0, 2), p), O = hartleyCombine(realRader17(u1, 2), p);
-    RVec H(N);
-    for (int k = 0; k < p; ++k) {
-        H[2 * k % N] = E[k] + O[k];
-        H[(2 * k + p) % N] = E[k] - O[k];
-    }
-    setHartleyOutputs(H);
+    setHartleyOutputs(
+        hartleyHalvesThenTwo(hartleyInputs(), [](const RVec& u) { return hartleyCombine(realRader17(u, 2), 17); }));
 }
 
 }  // namespace zdt::gen

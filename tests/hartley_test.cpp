@@ -271,7 +271,7 @@ TEST(Hartley, ExactZerosOfStructuredInputs) {
 // exactly for an even input x[n] = x[N - n]: H[k] = H[N - k] bit for bit.
 TEST(Hartley, EvenInputGivesMirroredOutputsExactly) {
     auto ks = hartleyKernels();
-    for (int n : {13, 14, 15, 16, 17, 19, 20, 21, 22, 23, 24, 28, 30, 31, 32, 37, 40, 43, 53, 57, 58})
+    for (int n : {13, 14, 15, 16, 17, 19, 20, 21, 22, 23, 24, 28, 30, 31, 32, 37, 40, 43, 46, 53, 57, 58})
         for (bool single : {false, true}) {
             const HKernel* k = findHKernel(ks, n, single);
             if (!k) continue;
@@ -288,7 +288,7 @@ TEST(Hartley, EvenInputGivesMirroredOutputsExactly) {
 // H[N - k] = -H[k] bit for bit.
 TEST(Hartley, OddInputGivesNegatedMirroredOutputsExactly) {
     auto ks = hartleyKernels();
-    for (int n : {13, 17, 19, 37, 43, 53})
+    for (int n : {13, 17, 19, 23, 37, 43, 46, 53})
         for (bool single : {false, true}) {
             const HKernel* k = findHKernel(ks, n, single);
             if (!k) continue;
@@ -305,10 +305,10 @@ TEST(Hartley, OddInputGivesNegatedMirroredOutputsExactly) {
 }
 
 // An impulse at x[N/2] gives exactly s (-1)^k in lengths 14, 16, 18, 20, 22,
-// 24, 26, 28, 30, 32, 34, 38, 40, 44 and 58.
+// 24, 26, 28, 30, 32, 34, 38, 40, 44, 46 and 58.
 TEST(Hartley, ImpulseAtHalfGivesAlternatingScale) {
     auto ks = hartleyKernels();
-    for (int n : {14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34, 38, 40, 44, 58})
+    for (int n : {14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34, 38, 40, 44, 46, 58})
         for (bool single : {false, true}) {
             const HKernel* k = findHKernel(ks, n, single);
             if (!k) continue;
@@ -324,10 +324,11 @@ TEST(Hartley, ImpulseAtHalfGivesAlternatingScale) {
 
 // An input that vanishes outside class 0 of the first split (every stride-th
 // sample from x[0]) gives outputs that repeat exactly with period N / stride:
-// lengths 15, 25, 27, 33, 39, 44 and 57.
+// lengths 15, 25, 27, 33, 39, 44, 46 and 57.
 TEST(Hartley, ClassZeroInputRepeatsExactly) {
     auto ks = hartleyKernels();
-    const int cases[][2] = {{15, 5}, {25, 5}, {27, 3}, {33, 3}, {33, 11}, {39, 3}, {39, 13}, {44, 4}, {44, 11}, {57, 3}};
+    const int cases[][2] = {{15, 5},  {25, 5}, {27, 3},  {33, 3}, {33, 11}, {39, 3},
+                            {39, 13}, {44, 4}, {44, 11}, {46, 2}, {57, 3}};
     for (const auto& c : cases)
         for (bool single : {false, true}) {
             const int n = c[0], stride = c[1], period = n / stride;
@@ -338,6 +339,24 @@ TEST(Hartley, ClassZeroInputRepeatsExactly) {
             for (int j = 0; j < period; ++j) in[stride * j] = base[j];
             auto got = runH(*k, in, ScaleNone);
             for (int i = period; i < n; ++i) EXPECT_EQ(got[i], got[i - period]) << k->name() << " output " << i;
+        }
+}
+
+// Lengths 2p whose last stage is the 2-point butterfly of the halves' p-point
+// transforms: an input only at the odd samples gives H[k + p] = -H[k]
+// exactly (the even half adds an exact zero).
+TEST(Hartley, OddSamplesOnlyGiveNegatedHalvesExactly) {
+    auto ks = hartleyKernels();
+    for (int n : {34, 46})
+        for (bool single : {false, true}) {
+            const HKernel* k = findHKernel(ks, n, single);
+            if (!k) continue;
+            const int p = n / 2;
+            auto base = inputFor(n, 6300u + n, single);
+            std::vector<double> in(n, 0.0);
+            for (int i = 1; i < n; i += 2) in[i] = base[i];
+            auto got = runH(*k, in, ScaleNone);
+            for (int i = 0; i < p; ++i) EXPECT_EQ(got[i + p], -got[i]) << k->name() << " output " << i;
         }
 }
 
