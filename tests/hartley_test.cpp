@@ -288,7 +288,7 @@ TEST(Hartley, EvenInputGivesMirroredOutputsExactly) {
 // H[N - k] = -H[k] bit for bit.
 TEST(Hartley, OddInputGivesNegatedMirroredOutputsExactly) {
     auto ks = hartleyKernels();
-    for (int n : {13, 17, 19, 23, 37, 43, 46, 53})
+    for (int n : {13, 17, 19, 23, 37, 43, 46, 53, 57, 58})
         for (bool single : {false, true}) {
             const HKernel* k = findHKernel(ks, n, single);
             if (!k) continue;
