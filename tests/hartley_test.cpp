@@ -228,8 +228,8 @@ TEST(Hartley, StoredScaleValues) {
 }
 
 // Inputs whose structure makes some outputs vanish exactly in the plans:
-// constant inputs (lengths 2 to 4, 15, 16, 18, 20, 24, 25, 27, 30 and 40) and
-// periodic inputs (lengths 8, 10, 12, 20, 30, 40 and 44).
+// constant inputs (lengths 2 to 4, 15, 16, 18, 20, 24, 25, 27, 30, 40 and 48)
+// and periodic inputs (lengths 8, 10, 12, 20, 30, 40, 44 and 48).
 TEST(Hartley, ExactZerosOfStructuredInputs) {
     struct Case {
         int n;
@@ -244,7 +244,7 @@ TEST(Hartley, ExactZerosOfStructuredInputs) {
         {15, 1, 1, 15, true}, {16, 1, 1, 16, true}, {18, 1, 1, 18, true}, {20, 1, 1, 20, true},
         {20, 10, 1, 2, true}, {24, 1, 1, 24, true}, {25, 1, 1, 25, true}, {27, 1, 1, 27, true},
         {30, 1, 1, 30, true}, {40, 1, 1, 40, true}, {30, 15, 1, 2, true},  {40, 20, 1, 2, true},
-        {44, 22, 1, 2, true}, {44, 22, -1, 2, false},
+        {44, 22, 1, 2, true}, {44, 22, -1, 2, false}, {48, 1, 1, 48, true}, {48, 24, 1, 2, true},
     };
     auto ks = hartleyKernels();
     for (const auto& c : cases)
@@ -305,10 +305,10 @@ TEST(Hartley, OddInputGivesNegatedMirroredOutputsExactly) {
 }
 
 // An impulse at x[N/2] gives exactly s (-1)^k in lengths 14, 16, 18, 20, 22,
-// 24, 26, 28, 30, 32, 34, 38, 40, 44, 46 and 58.
+// 24, 26, 28, 30, 32, 34, 38, 40, 44, 46, 48 and 58.
 TEST(Hartley, ImpulseAtHalfGivesAlternatingScale) {
     auto ks = hartleyKernels();
-    for (int n : {14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34, 38, 40, 44, 46, 58})
+    for (int n : {14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34, 38, 40, 44, 46, 48, 58})
         for (bool single : {false, true}) {
             const HKernel* k = findHKernel(ks, n, single);
             if (!k) continue;
@@ -324,11 +324,11 @@ TEST(Hartley, ImpulseAtHalfGivesAlternatingScale) {
 
 // An input that vanishes outside class 0 of the first split (every stride-th
 // sample from x[0]) gives outputs that repeat exactly with period N / stride:
-// lengths 15, 25, 27, 33, 39, 44, 46 and 57.
+// lengths 15, 25, 27, 33, 39, 44, 46, 48 and 57.
 TEST(Hartley, ClassZeroInputRepeatsExactly) {
     auto ks = hartleyKernels();
     const int cases[][2] = {{15, 5},  {25, 5}, {27, 3},  {33, 3}, {33, 11}, {39, 3},
-                            {39, 13}, {44, 4}, {44, 11}, {46, 2}, {57, 3}};
+                            {39, 13}, {44, 4}, {44, 11}, {46, 2}, {48, 3}, {57, 3}};
     for (const auto& c : cases)
         for (bool single : {false, true}) {
             const int n = c[0], stride = c[1], period = n / stride;
