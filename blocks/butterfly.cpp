@@ -10,6 +10,16 @@ CVec butterfly(const CVec& u) {
     return {u[0] + u[1], u[0] - u[1]};
 }
 
+RVec halvesButterfly(const RVec& e, const RVec& o) {
+    const size_t h = e.size();
+    RVec y(2 * h);
+    for (size_t m = 0; m < h; ++m) {
+        y[m] = e[m] + o[m];
+        y[m + h] = e[m] - o[m];
+    }
+    return y;
+}
+
 Transform bf() {
     return [](const CVec& u, int, Stage) { return butterfly(u); };
 }

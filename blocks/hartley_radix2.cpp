@@ -1,5 +1,7 @@
 #include "hartley_radix2.h"
 
+#include "butterfly.h"
+
 namespace zdt::gen {
 
 RVec sixteenthContributions(Real A1, Real B1, Real C1, Real D1, Real A3, Real B3, Real C3, Real D3,
@@ -31,27 +33,17 @@ RVec sixteenthContributions(Real A1, Real B1, Real C1, Real D1, Real A3, Real B3
     return O;
 }
 
-RVec radix2Split(const RVec& E, const RVec& O) {
-    const size_t L = E.size();
-    RVec H(2 * L);
-    for (size_t k = 0; k < L; ++k) {
-        H[k] = E[k] + O[k];
-        H[k + L] = E[k] - O[k];
-    }
-    return H;
-}
-
 RVec hartley16OfPairs(Real s0, Real d0, const RVec& p, const RVec& q, OddSixteenths odd) {
     const Const r2 = sqrtHalf();
     // Level 8.
     RVec E4{s0 + p[4], d0 + q[4], s0 - p[4], d0 - q[4]};
     Real a8 = p[2] + p[6], b8 = p[2] - p[6], c8 = q[2] + q[6], d8 = q[2] - q[6];
     RVec O8{a8, (b8 + c8) * r2, d8, (c8 - b8) * r2};
-    RVec H8 = radix2Split(E4, O8);
+    RVec H8 = halvesButterfly(E4, O8);
     // Level 16: m = 1 with m' = 7, m = 3 with m' = 5.
     Real a1 = p[1] + p[7], b1 = p[1] - p[7], c1 = q[1] + q[7], d1 = q[1] - q[7];
     Real a3 = p[3] + p[5], b3 = p[3] - p[5], c3 = q[3] + q[5], d3 = q[3] - q[5];
-    return radix2Split(H8, sixteenthContributions(a1, b1, c1, d1, a3, b3, c3, d3, odd));
+    return halvesButterfly(H8, sixteenthContributions(a1, b1, c1, d1, a3, b3, c3, d3, odd));
 }
 
 }  // namespace zdt::gen

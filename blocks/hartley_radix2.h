@@ -30,9 +30,6 @@ enum class OddSixteenths {
 RVec sixteenthContributions(Real A1, Real B1, Real C1, Real D1, Real A3, Real B3, Real C3, Real D3,
                             OddSixteenths odd = OddSixteenths::SumsThenRotations);
 
-// The last butterflies of a level: H[k] = E[k] + O[k], H[k + L] = E[k] - O[k].
-RVec radix2Split(const RVec& E, const RVec& O);
-
 // The 16-point Hartley transform (root w16) of y from its pair form: s0 =
 // y[0] + y[8], d0 = y[0] - y[8], p[m] = y[m] + y[16 - m], q[m] = y[m] - y[16 - m]
 // for m = 1..7 (index 0 unused).  Level 8 is the 4-point transform of y[0],

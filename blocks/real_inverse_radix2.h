@@ -14,6 +14,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "butterfly.h"
 #include "real_inv.h"
 
 namespace zdt::gen {
@@ -77,17 +78,6 @@ inline RVec realInvOddHalf(int n, const std::function<Cplx(int)>& h) {
     return o;
 }
 
-// The even/odd split of length n: x[m] = e[m] + o[m], x[m + n/2] = e[m] - o[m].
-inline RVec realInvEvenOddSplit(const RVec& e, const RVec& o) {
-    const size_t h = e.size();
-    RVec x(2 * h);
-    for (size_t m = 0; m < h; ++m) {
-        x[m] = e[m] + o[m];
-        x[m + h] = e[m] - o[m];
-    }
-    return x;
-}
-
 inline RVec realRadix2Inverse(int n, const std::function<Cplx(int)>& h) {
     if (n == 2) {
         const Real h0 = h(0).re, h1 = h(1).re;
@@ -100,7 +90,7 @@ inline RVec realRadix2Inverse(int n, const std::function<Cplx(int)>& h) {
     }
     // Even part: the arrangement of length n/2 on h(0), h(2), ..., h(n/2).
     const RVec e = realRadix2Inverse(n / 2, [&](int k) { return h(2 * k); });
-    return realInvEvenOddSplit(e, realInvOddHalf(n, h));
+    return halvesButterfly(e, realInvOddHalf(n, h));
 }
 
 }  // namespace zdt::gen

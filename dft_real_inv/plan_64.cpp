@@ -45,7 +45,7 @@ ZDT_PLAN(RealInv, 64, "real radix-2, level 32 odd part split by pairs, level 64 
         o32[2 * m] = oS[m];
         o32[2 * m + 1] = oT[m];
     }
-    const RVec e64 = realInvEvenOddSplit(e32, o32);
+    const RVec e64 = halvesButterfly(e32, o32);
     // Level 64: odd part through the complex inverse DFT of length 16.
     CVec Z(16);
     for (int q = 0; q < 16; ++q) Z[q] = q < 8 ? H(4 * q + 1) : conj(H(63 - 4 * q));
@@ -56,7 +56,7 @@ ZDT_PLAN(RealInv, 64, "real radix-2, level 32 odd part split by pairs, level 64 
         o64[m] = R.re;
         o64[m + 16] = -R.im;
     }
-    setRealOutputs(realInvEvenOddSplit(e64, o64));
+    setRealOutputs(halvesButterfly(e64, o64));
 }
 
 }  // namespace zdt::gen

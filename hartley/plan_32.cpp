@@ -2,6 +2,7 @@
 // level (hartley_radix2.h): the 16-point transform of the even samples, then
 // the contribution of the odd samples from their mirrored pairs and the last
 // butterflies, outputs k and k + 16.
+#include "butterfly.h"
 #include "hartley.h"
 #include "hartley_radix2.h"
 
@@ -68,7 +69,7 @@ ZDT_PLAN(Hartley, 32, "Radix-2 decimation in time in Hartley form at every level
     O[11] = Y3 * c332 - X3 * s332;
     O[5] = X5 * c332 + Y5 * s332;
     O[13] = X5 * s332 - Y5 * c332;
-    setHartleyOutputs(radix2Split(H16, O));
+    setHartleyOutputs(halvesButterfly(H16, O));
 }
 
 }  // namespace zdt::gen

@@ -3,6 +3,7 @@
 // T_L are taken in packed form (pair sums real, pair differences imaginary,
 // a complex DFT of length L/2, then the rotations by w_2L^k), except T16,
 // whose rotation w32^(2k+1) is split around its 4-point transforms.
+#include "butterfly.h"
 #include "hartley.h"
 
 namespace zdt::gen {
@@ -78,16 +79,7 @@ ZDT_PLAN(Hartley, 64, "Radix-2 splits in Hartley form, odd-sample parts packed (
         }
     }
     RVec O = oddPart(32, c16);
-    auto split = [](const RVec& E, const RVec& T) {
-        const size_t L = E.size();
-        RVec H(2 * L);
-        for (size_t k = 0; k < L; ++k) {
-            H[k] = E[k] + T[k];
-            H[k + L] = E[k] - T[k];
-        }
-        return H;
-    };
-    setHartleyOutputs(split(split(split(split(K, T4), T8), T16), O));
+    setHartleyOutputs(halvesButterfly(halvesButterfly(halvesButterfly(halvesButterfly(K, T4), T8), T16), O));
 }
 
 }  // namespace zdt::gen
