@@ -354,6 +354,21 @@ inline void listRaderSpectrum11Root10() {
                {"0.4140324199662142", "0.51824430070857552"}});
 }
 
+// The constants of the inner transforms of the 41-point Rader steps: cos 2pi/5
+// and |cos 4pi/5|, the 5-point sines sin(2 pi m/5) for m in `sineOrder`,
+// sqrt(1/2), then cos and sin of 2pi/40 and of 6pi/40.
+inline void listRader41Inner(const std::vector<int>& sineOrder) {
+    static const char* const sines[2] = {"0.95105651629515353", "0.58778525229247314"};
+    literal(cosC(1, 5), "0.30901699437494745");
+    literal(cosC(2, 5), "0.80901699437494745");
+    for (int m : sineOrder) literal(sinC(m, 5), sines[m - 1]);
+    literal(sqrtHalf(), "0.70710678118654757");
+    literal(cosC(1, 40), "0.98768834059513777");
+    literal(sinC(1, 40), "0.15643446504023087");
+    literal(cosC(3, 40), "0.8910065241883679");
+    literal(sinC(3, 40), "0.4539904997395468");
+}
+
 // The stored spectrum of the 41-point Rader step with root w41 (the magnitudes
 // of w41^-1 too).
 inline void listRaderSpectrum41() {

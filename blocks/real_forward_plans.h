@@ -10,6 +10,7 @@
 #include "real_rader17.h"
 #include "real_rader19.h"
 #include "real_rader29.h"
+#include "real_rader41.h"
 #include "real_rader47.h"
 #include "real_rader59.h"
 #include "real_rader61.h"
@@ -170,6 +171,15 @@ inline CVec realForwardPlan29(const RVec& x, RaderSpectrumDigits digits) {
 inline CVec realForwardPlan58(const RVec& x) {
     listRealRader29Root2();
     return realGoodThomas(2, 29, realButterfly(), realRader29, bf())(x, 1);
+}
+
+// Length 41: the RaderStep (g = 6) with root w41, first transform GT 5x8,
+// even part GT 5x4, odd part CT 4x5 with twiddles of w40, its 5-point sums
+// grouped as `grouping` says.
+inline CVec realForwardPlan41(const RVec& x, Rader41OddGrouping grouping) {
+    listRader41Inner({2, 1});
+    listRaderSpectrum41();
+    return realRader41(x, 1, grouping);
 }
 
 // Length 47: the RaderStep (g = 5) with root w47, first transform GT 23x2 of

@@ -2,6 +2,8 @@
 // (the second inner transforms of the Rader steps).
 #pragma once
 
+#include <vector>
+
 #include "association.h"
 #include "graph.h"
 
@@ -16,5 +18,12 @@ namespace zdt::gen {
 // negated).
 RVec realOutputPrime(Real z0, const CVec& Z, int p, int rho, Assoc sums = Assoc::FromFirstPositive,
                      Assoc zeroSum = Assoc::AsWritten);
+
+// The same block with the order of the terms of every cosine sum given:
+// cosineOrder[j] (j = 0..h) lists the terms of y[0] (j = 0) or of C_j, 0 for
+// z0 and k for the term of Z[k], accumulated strictly from the left whatever
+// their signs; the sine sums S_j are associated by `sines`.
+RVec realOutputPrimeOrdered(Real z0, const CVec& Z, int p, int rho, const std::vector<std::vector<int>>& cosineOrder,
+                            Assoc sines = Assoc::FromFirstPositive);
 
 }  // namespace zdt::gen

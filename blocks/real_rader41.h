@@ -17,12 +17,16 @@
 //   - odd frequencies k = r0 + 10 q: the complex 4-point transforms over q of
 //     the classes r0 = 1, 3, their twiddles w40^(r0 n1), the real class r0 = 5
 //     (two multiplications by sqrt(1/2)), then for each n1 the real-output
-//     5-point transform of (T5, T3, T1), output n = n1 + 4 n2 times (-1)^n2.
+//     5-point transform of (T5, T3, T1), output n = n1 + 4 n2 times (-1)^n2,
+//     its cosine sums grouped as `Rader41OddGrouping` says.
 #pragma once
+
+#include <vector>
 
 #include "cooley_tukey.h"
 #include "real_inverse_40.h"
 #include "real_inverse_rader.h"
+#include "real_output_prime.h"
 #include "real_rader.h"
 #include "real_steps.h"
 #include "symmetric_prime.h"
@@ -40,7 +44,29 @@ inline RVec readForwardOutputs(const RVec& v, bool imaginary) {
     return y;
 }
 
-inline RealRaderTransforms realRader41Transforms() {
+// How the odd frequencies' real-output 5-point transforms (one per class n1 of
+// the outputs n = n1 + 4 n2, on T5, 2 T3, 2 T1) group their cosine sums; c1 =
+// cos(2 pi/5), c2 = |cos(4 pi/5)|, the signs carried by the operands.
+enum class Rader41OddGrouping {
+    // Output 0 as (T5 + 2Re T3) + 2Re T1, the others from their first
+    // positive term.
+    FromFirstPositive,
+    // The two products joined first, then T5: output 0 (2Re T1 + 2Re T3) + T5,
+    // outputs 2, 3 (c1 2Re T1 - c2 2Re T3) + T5, outputs 1, 4 (c1 2Re T3 -
+    // c2 2Re T1) + T5 in the classes n1 = 2, 3; in the classes n1 = 0, 1 the
+    // outputs 1, 4 start from T5: (T5 - c2 2Re T1) + c1 2Re T3.
+    ProductsFirst,
+};
+
+// The odd class n1's 5-point transform of (T5, T3, T1) as `grouping` says.
+inline RVec rader41OddFive(Real t5, Cplx t3, Cplx t1, int n1, Rader41OddGrouping grouping) {
+    if (grouping == Rader41OddGrouping::FromFirstPositive) return realOutputPrime(t5, {Cplx{}, t3, t1}, 5, 1);
+    // Terms: 0 for T5, 1 for T3, 2 for T1.
+    const std::vector<int> outputs14 = n1 < 2 ? std::vector<int>{0, 2, 1} : std::vector<int>{1, 2, 0};
+    return realOutputPrimeOrdered(t5, {Cplx{}, t3, t1}, 5, 1, {{2, 1, 0}, outputs14, {2, 1, 0}});
+}
+
+inline RealRaderTransforms realRader41Transforms(Rader41OddGrouping grouping = Rader41OddGrouping::FromFirstPositive) {
     RealRaderTransforms plan;
     plan.first = [](const RVec& a) { return realGoodThomas(5, 8, realPrime(), realRadix2Rotated(), complex8())(a, 1); };
     plan.even = [](const CVec& E) {
@@ -58,7 +84,7 @@ inline RealRaderTransforms realRader41Transforms() {
         }
         return readForwardOutputs(v, false);
     };
-    plan.odd = [](const CVec& F) {
+    plan.odd = [grouping](const CVec& F) {
         const Const h = sqrtHalf();
         auto G = [&F](int k) { return k < 20 ? F[k] : conj(F[40 - k]); };
         CVec T1 = complex4()({G(1), G(11), G(21), G(31)}, 1, Stage::Later);
@@ -72,7 +98,7 @@ inline RealRaderTransforms realRader41Transforms() {
         const Real T5[4] = {F[5].re + F[15].re, p + q, F[5].im - F[15].im, q - p};
         RVec v(20);
         for (int n1 = 0; n1 < 4; ++n1) {
-            RVec z = realOutputPrime(T5[n1], {Cplx{}, T3[n1], T1[n1]}, 5, 1);
+            RVec z = rader41OddFive(T5[n1], T3[n1], T1[n1], n1, grouping);
             for (int n2 = 0; n2 < 5; ++n2) v[n1 + 4 * n2] = n2 % 2 ? -z[n2] : z[n2];
         }
         return readForwardOutputs(v, true);
@@ -81,7 +107,9 @@ inline RealRaderTransforms realRader41Transforms() {
 }
 
 // The real forward RaderStep of 41 with root w41^r.
-inline CVec realRader41(const RVec& y, int r = 1) { return realRader(y, r, realRader41Transforms()); }
+inline CVec realRader41(const RVec& y, int r = 1, Rader41OddGrouping grouping = Rader41OddGrouping::FromFirstPositive) {
+    return realRader(y, r, realRader41Transforms(grouping));
+}
 
 // The real-input forward 5-point transform of u[0..4] (root w5) as the
 // 41-point inverse Rader step forms it: P[0] = (s1 + u0) + s2,

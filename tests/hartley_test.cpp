@@ -271,7 +271,7 @@ TEST(Hartley, ExactZerosOfStructuredInputs) {
 // exactly for an even input x[n] = x[N - n]: H[k] = H[N - k] bit for bit.
 TEST(Hartley, EvenInputGivesMirroredOutputsExactly) {
     auto ks = hartleyKernels();
-    for (int n : {13, 14, 15, 16, 17, 19, 20, 21, 22, 23, 24, 28, 30, 31, 32, 37, 40, 43, 46, 53, 57, 58})
+    for (int n : {13, 14, 15, 16, 17, 19, 20, 21, 22, 23, 24, 28, 30, 31, 32, 37, 40, 41, 43, 46, 53, 57, 58})
         for (bool single : {false, true}) {
             const HKernel* k = findHKernel(ks, n, single);
             if (!k) continue;
@@ -283,12 +283,13 @@ TEST(Hartley, EvenInputGivesMirroredOutputsExactly) {
         }
 }
 
-// Lengths whose plans form every cosine sum from pair sums that vanish
+// Lengths whose plans form every cosine sum from sums of partner values
+// (x[n] and x[N - n], or their images in the first transform) that vanish
 // exactly for an odd input x[N - n] = -x[n] (x[0] = 0): H[0] = 0 and
 // H[N - k] = -H[k] bit for bit.
 TEST(Hartley, OddInputGivesNegatedMirroredOutputsExactly) {
     auto ks = hartleyKernels();
-    for (int n : {13, 17, 19, 23, 37, 43, 46, 53, 57, 58})
+    for (int n : {13, 17, 19, 23, 37, 41, 43, 46, 53, 57, 58})
         for (bool single : {false, true}) {
             const HKernel* k = findHKernel(ks, n, single);
             if (!k) continue;
