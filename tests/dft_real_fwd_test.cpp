@@ -32,7 +32,6 @@ void* symbol(const std::string& name) {
 }
 
 enum Layout { CCS = 0, Pack = 1, Perm = 2 };
-const char* kStems[3] = {"zdtkDFTFwd_RToCCS_", "zdtkDFTFwd_RToPack_", "zdtkDFTFwd_RToPerm_"};
 const char* kInvStems[3] = {"zdtkDFTInv_CCSToR_", "zdtkDFTInv_PackToR_", "zdtkDFTInv_PermToR_"};
 const char* kFamilies[3] = {"DFTFwd_RToCCS", "DFTFwd_RToPack", "DFTFwd_RToPerm"};
 
@@ -165,7 +164,7 @@ TEST(RealForwardDFT, EveryKernelLayoutAndFlagMatchesTheDirectTransform) {
                     << k.name << " flag " << flag;
                 if (k.layout == CCS) {
                     EXPECT_TRUE(isPositiveZero(r.out[1])) << k.name;
-                    if (k.n % 2 == 0) EXPECT_TRUE(isPositiveZero(r.out[k.n + 1])) << k.name;
+                    if (k.n % 2 == 0) { EXPECT_TRUE(isPositiveZero(r.out[k.n + 1])) << k.name; }
                 }
             }
         }
@@ -230,8 +229,9 @@ TEST(RealForwardDFT, LayoutsCarryTheSameValues) {
                     else
                         EXPECT_EQ(std::memcmp(&a.out[e], &b.out[2 * kk + part], 8), 0) << k.name << " X" << kk;
                 }
-            if (k.layout == Perm && pack && (k.n % 2 == 1 || k.n == 2))
+            if (k.layout == Perm && pack && (k.n % 2 == 1 || k.n == 2)) {
                 EXPECT_EQ(a.bytes, run(*pack, in, flag).bytes) << k.name;
+            }
         }
     }
 }
@@ -359,7 +359,9 @@ TEST(RealForwardDFT, SymmetricAndHalfPeriodicInputsGiveExactZeros) {
                 for (int flag : zdt::test::kFlags) {
                     Outcome a = run(*k, even, flag), b = run(*k, odd, flag);
                     for (int kk = 0; kk <= n / 2; ++kk) {
-                        if (kk > 0) EXPECT_EQ(partOf(*k, a, kk, 1), 0.0) << k->name << " even input, Im " << kk;
+                        if (kk > 0) {
+                            EXPECT_EQ(partOf(*k, a, kk, 1), 0.0) << k->name << " even input, Im " << kk;
+                        }
                         EXPECT_EQ(partOf(*k, b, kk, 0), 0.0) << k->name << " odd input, Re " << kk;
                     }
                 }
@@ -509,7 +511,7 @@ TEST(RealForwardDFT, CcsZerosAreStoredForAnyInput) {
             Outcome r = run(k, in, flag);
             ASSERT_EQ(r.status, StatusOk);
             EXPECT_TRUE(isPositiveZero(r.out[1])) << k.name;
-            if (k.n % 2 == 0) EXPECT_TRUE(isPositiveZero(r.out[k.n + 1])) << k.name;
+            if (k.n % 2 == 0) { EXPECT_TRUE(isPositiveZero(r.out[k.n + 1])) << k.name; }
             EXPECT_TRUE(std::isnan(r.out[0])) << k.name;
         }
     }

@@ -574,7 +574,7 @@ TEST(RealInverse, Length47HalvesMeetOnlyInTheLastButterflies) {
                 } else {
                     got = call(inverseName(l, 47, false), layoutArray(l, 47, r, i), 47, ScaleNone);
                 }
-                if (part) EXPECT_EQ(got[0], 0.0) << inverseName(l, 47, single);
+                if (part) { EXPECT_EQ(got[0], 0.0) << inverseName(l, 47, single); }
                 for (int n = 1; n < 47; ++n)
                     EXPECT_EQ(got[47 - n], part ? -got[n] : got[n]) << inverseName(l, 47, single) << " n = " << n;
             }
