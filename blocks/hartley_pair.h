@@ -14,6 +14,19 @@
 
 namespace zdt::gen {
 
+// The pair sums u[n] = x[n] + x[N-n] and differences v[n] = x[n] - x[N-n]
+// for 0 < n < N/2, formed in that order (u[n] then v[n], n ascending); u and v
+// get (N + 1) / 2 elements, of which element 0 stays unset.
+inline void pairSumsAndDifferences(const RVec& x, RVec& u, RVec& v) {
+    const int n = static_cast<int>(x.size());
+    u.assign((n + 1) / 2, Real{});
+    v.assign((n + 1) / 2, Real{});
+    for (int k = 1; 2 * k < n; ++k) {
+        u[k] = x[k] + x[n - k];
+        v[k] = x[k] - x[n - k];
+    }
+}
+
 // The Hermitian sequence of the Hartley samples x, read as a doubled half
 // spectrum H(k) for k = 0..N-1 (H(N-k) = conj H(k)); the N - 1 (odd N) or
 // N - 2 (even N) pair operations are formed here, once.

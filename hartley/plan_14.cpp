@@ -3,6 +3,7 @@
 // chained in Good's pair order, then the combine.
 #include "constant_listings.h"
 #include "hartley.h"
+#include "hartley_pair.h"
 
 namespace zdt::gen {
 
@@ -10,11 +11,8 @@ ZDT_PLAN(Hartley, 14, "HartleyGoodThomasStep 2x7, then HartleyCombine", 36, 74, 
     listPrime(7, {2, 3, 1});
     const int N = 14;
     RVec x = hartleyInputs();
-    RVec u(7), v(7);
-    for (int n = 1; n <= 6; ++n) {
-        u[n] = x[n] + x[N - n];
-        v[n] = x[n] - x[N - n];
-    }
+    RVec u, v;
+    pairSumsAndDifferences(x, u, v);
     Real e0 = x[0] + x[7], o0 = x[0] - x[7];
     RVec us(4), ud(4), vs(4), vd(4);
     for (int n = 1; n <= 3; ++n) {

@@ -2,6 +2,7 @@
 // with root w3^2 on the columns and column pairs, then 5-point Hartley rows
 // with root w5^3 whose last additions give the outputs.
 #include "hartley.h"
+#include "hartley_pair.h"
 
 namespace zdt::gen {
 
@@ -15,11 +16,8 @@ ZDT_PLAN(Hartley, 15, "HartleyGoodThomasStep 3x5", 34, 78, 6) {
     literal(sinC(2, 5), "0.5877852522924731");
     const int N = 15;
     RVec x = hartleyInputs();
-    RVec u(8), v(8);
-    for (int n = 1; n <= 7; ++n) {
-        u[n] = x[n] + x[N - n];
-        v[n] = x[n] - x[N - n];
-    }
+    RVec u, v;
+    pairSumsAndDifferences(x, u, v);
     // The 3-point Hartley transform with root w3^2 from e0 and e1 +- e2.
     auto three = [&](Real e0, Real sum, Real dif, Real T[3]) {
         T[0] = e0 + sum;

@@ -3,6 +3,7 @@
 // w9^2), the outputs formed by its last additions.
 #include "constant_listings.h"
 #include "hartley.h"
+#include "hartley_pair.h"
 
 namespace zdt::gen {
 
@@ -13,11 +14,8 @@ ZDT_PLAN(Hartley, 18, "HartleyGoodThomasStep 2x9, rows by the folded 9-point Har
     listNinePointFolded();
     const int N = 18;
     RVec x = hartleyInputs();
-    RVec u(9), v(9);
-    for (int n = 1; n <= 8; ++n) {
-        u[n] = x[n] + x[N - n];
-        v[n] = x[n] - x[N - n];
-    }
+    RVec u, v;
+    pairSumsAndDifferences(x, u, v);
     Real a0 = x[0] + x[9], b0 = x[0] - x[9];
     RVec aps(5), apd(5), bps(5), bpd(5);
     for (int n2 = 1; n2 <= 4; ++n2) {

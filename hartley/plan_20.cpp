@@ -4,6 +4,7 @@
 // give the outputs.
 #include "constant_listings.h"
 #include "hartley.h"
+#include "hartley_pair.h"
 
 namespace zdt::gen {
 
@@ -11,11 +12,8 @@ ZDT_PLAN(Hartley, 20, "HartleyGoodThomasStep 5x4", 32, 104, 4) {
     list5();
     const int N = 20;
     RVec x = hartleyInputs();
-    RVec u(10), v(10);
-    for (int n = 1; n <= 9; ++n) {
-        u[n] = x[n] + x[N - n];
-        v[n] = x[n] - x[N - n];
-    }
+    RVec u, v;
+    pairSumsAndDifferences(x, u, v);
     // The 5-point Hartley transform with root w5^4 in symmetric form, from
     // the centre c0 and the pair sums A[j] and differences B[j] (j = 1, 2):
     // the centre last in a cosine sum whose first coefficient is positive,

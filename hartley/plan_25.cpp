@@ -4,6 +4,7 @@
 // additions give the outputs.
 #include "constant_listings.h"
 #include "hartley.h"
+#include "hartley_pair.h"
 
 namespace zdt::gen {
 
@@ -23,11 +24,8 @@ ZDT_PLAN(Hartley, 25, "CooleyTukeyStep 5x5 in Hartley form", 112, 176, 16) {
     literal(sinC(6, 25), "0.9980267284282716");
     const int N = 25;
     RVec x = hartleyInputs();
-    RVec u(13), v(13);
-    for (int n = 1; n <= 12; ++n) {
-        u[n] = x[n] + x[N - n];
-        v[n] = x[n] - x[N - n];
-    }
+    RVec u, v;
+    pairSumsAndDifferences(x, u, v);
     auto U = [&](int p) {
         p %= N;
         return p <= N / 2 ? u[p] : u[N - p];

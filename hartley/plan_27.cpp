@@ -4,6 +4,7 @@
 // transforms in 3x3 form with plain rotations; then the rotations by
 // 2 pi k1/27 with sin(pi/3) folded into R', and the last 3-point steps.
 #include "hartley.h"
+#include "hartley_pair.h"
 
 namespace zdt::gen {
 
@@ -47,11 +48,8 @@ ZDT_PLAN(Hartley, 27, "CooleyTukeyStep 9x3 in Hartley form, sin(pi/3) folded int
     literal(foldedC(s3, cosC(8, 27)), "0.24837888541530426");
     const int N = 27;
     RVec x = hartleyInputs();
-    RVec u(14), v(14);
-    for (int n = 1; n <= 13; ++n) {
-        u[n] = x[n] + x[N - n];
-        v[n] = x[n] - x[N - n];
-    }
+    RVec u, v;
+    pairSumsAndDifferences(x, u, v);
     auto U = [&](int p) {
         p %= N;
         return p <= N / 2 ? u[p] : u[N - p];

@@ -2,6 +2,7 @@
 // root w4^3 on column 0 and on the sums and differences of the partner
 // columns, then 7-point Hartley rows with root w7^4.
 #include "hartley.h"
+#include "hartley_pair.h"
 
 namespace zdt::gen {
 
@@ -14,11 +15,8 @@ ZDT_PLAN(Hartley, 28, "HartleyGoodThomasStep 4x7", 72, 176, 6) {
     literal(sinC(2, 7), "0.9749279121818236");
     const int N = 28;
     RVec x = hartleyInputs();
-    RVec u(14), v(14);
-    for (int n = 1; n <= 13; ++n) {
-        u[n] = x[n] + x[N - n];
-        v[n] = x[n] - x[N - n];
-    }
+    RVec u, v;
+    pairSumsAndDifferences(x, u, v);
     // x[p] + x[N-p] and x[p] - x[N-p] for any p not 0 or N/2.
     auto U = [&](int p) { return p < N / 2 ? u[p] : u[N - p]; };
     auto V = [&](int p) { return p < N / 2 ? v[p] : -v[N - p]; };

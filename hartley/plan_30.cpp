@@ -3,6 +3,7 @@
 // both factors; the last butterflies give the outputs k and k + 15.
 #include "constant_listings.h"
 #include "hartley.h"
+#include "hartley_pair.h"
 
 namespace zdt::gen {
 
@@ -13,11 +14,8 @@ ZDT_PLAN(Hartley, 30, "HartleyGoodThomasStep 15x2, 15 = HartleyGoodThomasStep 3x
     list5();
     const int N = 30;
     RVec x = hartleyInputs();
-    RVec u(15), v(15);
-    for (int n = 1; n <= 14; ++n) {
-        u[n] = x[n] + x[N - n];
-        v[n] = x[n] - x[N - n];
-    }
+    RVec u, v;
+    pairSumsAndDifferences(x, u, v);
     auto U = [&](int p) {
         p %= N;
         return p < N / 2 ? u[p] : u[N - p];

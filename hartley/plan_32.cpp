@@ -5,6 +5,7 @@
 #include "butterfly.h"
 #include "hartley.h"
 #include "hartley_radix2.h"
+#include "hartley_pair.h"
 
 namespace zdt::gen {
 
@@ -19,13 +20,9 @@ ZDT_PLAN(Hartley, 32, "Radix-2 decimation in time in Hartley form at every level
     literal(s32, "0.19509032201612828");
     literal(s332, "0.5555702330196022");
     literal(c332, "0.8314696123025452");
-    const int N = 32;
     RVec x = hartleyInputs();
-    RVec u(N / 2), v(N / 2);
-    for (int n = 1; n < N / 2; ++n) {
-        u[n] = x[n] + x[N - n];
-        v[n] = x[n] - x[N - n];
-    }
+    RVec u, v;
+    pairSumsAndDifferences(x, u, v);
     const Real s0 = x[0] + x[16], d0 = x[0] - x[16];
 
     // The 16-point transform of the even samples x[2j], from their pairs.

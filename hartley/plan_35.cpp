@@ -6,6 +6,7 @@
 #include "constant_listings.h"
 #include "hartley.h"
 #include "hartley_pair_rows.h"
+#include "hartley_pair.h"
 
 namespace zdt::gen {
 
@@ -14,11 +15,8 @@ ZDT_PLAN(Hartley, 35, "HartleyGoodThomasStep 5x7, rows by the 7-point Hartley tr
     list7();
     const int N = 35;
     RVec x = hartleyInputs();
-    RVec u(18), v(18);
-    for (int n = 1; n <= 17; ++n) {
-        u[n] = x[n] + x[N - n];
-        v[n] = x[n] - x[N - n];
-    }
+    RVec u, v;
+    pairSumsAndDifferences(x, u, v);
     auto P = [&](int n) { return n <= N / 2 ? u[n] : u[N - n]; };
     auto Q = [&](int n) { return n <= N / 2 ? v[n] : -v[N - n]; };
     RVec Z = hartley5OfPairs(x[0], u[7], v[7], u[14], v[14], 2, true);

@@ -6,6 +6,7 @@
 // whose last additions give the outputs.
 #include "constant_listings.h"
 #include "hartley.h"
+#include "hartley_pair.h"
 
 namespace zdt::gen {
 
@@ -15,11 +16,8 @@ ZDT_PLAN(Hartley, 36, "HartleyGoodThomasStep 4x9, rows by the folded 9-point Har
     listNinePointFoldedRoot4();
     const int N = 36;
     RVec x = hartleyInputs();
-    RVec u(18), v(18);
-    for (int n = 1; n <= 17; ++n) {
-        u[n] = x[n] + x[N - n];
-        v[n] = x[n] - x[N - n];
-    }
+    RVec u, v;
+    pairSumsAndDifferences(x, u, v);
     // x[n] + x[N-n] and x[n] - x[N-n] for any n other than 0 and N/2.
     auto P = [&](int n) { return n < N / 2 ? u[n] : u[N - n]; };
     auto Q = [&](int n) { return n < N / 2 ? v[n] : -v[N - n]; };

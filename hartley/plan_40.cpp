@@ -3,6 +3,7 @@
 // differences of the partner columns, then 8-point rows with root w8^5 split
 // by the parity of the columns, the last butterflies giving the outputs.
 #include "hartley.h"
+#include "hartley_pair.h"
 
 namespace zdt::gen {
 
@@ -15,11 +16,8 @@ ZDT_PLAN(Hartley, 40, "HartleyGoodThomasStep 5x8", 74, 258, 5) {
     literal(r2, "0.7071067811865476");
     const int N = 40;
     RVec x = hartleyInputs();
-    RVec u(20), v(20);
-    for (int n = 1; n <= 19; ++n) {
-        u[n] = x[n] + x[N - n];
-        v[n] = x[n] - x[N - n];
-    }
+    RVec u, v;
+    pairSumsAndDifferences(x, u, v);
     auto U = [&](int p) {
         p %= N;
         return p < N / 2 ? u[p] : u[N - p];

@@ -6,6 +6,7 @@
 #include "constant_listings.h"
 #include "hartley.h"
 #include "hartley_pair_rows.h"
+#include "hartley_pair.h"
 
 namespace zdt::gen {
 
@@ -16,11 +17,8 @@ ZDT_PLAN(Hartley, 42, "HartleyGoodThomasStep 6x7, 6 = GoodThomasStep 2x3, rows b
     const Const half = cosC(1, 3), s3 = sinC(1, 3);
     const int N = 42;
     RVec x = hartleyInputs();
-    RVec u(21), v(21);
-    for (int n = 1; n <= 20; ++n) {
-        u[n] = x[n] + x[N - n];
-        v[n] = x[n] - x[N - n];
-    }
+    RVec u, v;
+    pairSumsAndDifferences(x, u, v);
     auto P = [&](int n) { return n < N / 2 ? u[n] : u[N - n]; };
     auto Q = [&](int n) { return n < N / 2 ? v[n] : -v[N - n]; };
     // Column 0: the row centres Z[k1].

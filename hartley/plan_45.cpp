@@ -7,6 +7,7 @@
 #include "constant_listings.h"
 #include "hartley.h"
 #include "hartley_pair_rows.h"
+#include "hartley_pair.h"
 
 namespace zdt::gen {
 
@@ -17,11 +18,8 @@ ZDT_PLAN(Hartley, 45, "HartleyGoodThomasStep 5x9, rows by the folded 9-point Har
     listNinePointFoldedRoot4();
     const int N = 45;
     RVec x = hartleyInputs();
-    RVec u(23), v(23);
-    for (int n = 1; n <= 22; ++n) {
-        u[n] = x[n] + x[N - n];
-        v[n] = x[n] - x[N - n];
-    }
+    RVec u, v;
+    pairSumsAndDifferences(x, u, v);
     // x[n] + x[N-n] and x[n] - x[N-n] for any n other than 0.
     auto P = [&](int n) { return n <= N / 2 ? u[n] : u[N - n]; };
     auto Q = [&](int n) { return n <= N / 2 ? v[n] : -v[N - n]; };

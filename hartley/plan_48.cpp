@@ -7,6 +7,7 @@
 // (root w3) give the outputs k (multiples of 3) and the pairs k, k + 16.
 #include "hartley.h"
 #include "hartley_radix2.h"
+#include "hartley_pair.h"
 
 namespace zdt::gen {
 
@@ -20,11 +21,8 @@ ZDT_PLAN(Hartley, 48, "HartleyGoodThomasStep 16x3, 16 = radix-2 decimation in ti
     literal(s3, "0.8660254037844386");
     const int N = 48;
     RVec x = hartleyInputs();
-    RVec u(N / 2), v(N / 2);
-    for (int n = 1; n < N / 2; ++n) {
-        u[n] = x[n] + x[N - n];
-        v[n] = x[n] - x[N - n];
-    }
+    RVec u, v;
+    pairSumsAndDifferences(x, u, v);
     // x[n] + x[48 - n] and x[n] - x[48 - n] for any n other than 0 and 24.
     auto pairSum = [&](int n) { return n < N / 2 ? u[n] : u[N - n]; };
     auto pairDif = [&](int n) { return n < N / 2 ? v[n] : -v[N - n]; };

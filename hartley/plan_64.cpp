@@ -5,6 +5,7 @@
 // whose rotation w32^(2k+1) is split around its 4-point transforms.
 #include "butterfly.h"
 #include "hartley.h"
+#include "hartley_pair.h"
 
 namespace zdt::gen {
 
@@ -26,11 +27,8 @@ ZDT_PLAN(Hartley, 64, "Radix-2 splits in Hartley form, odd-sample parts packed (
     literal(cosC(3, 64), "0.9569403357322088");
     const int N = 64;
     RVec x = hartleyInputs();
-    RVec p(N / 2), q(N / 2);
-    for (int n = 1; n < N / 2; ++n) {
-        p[n] = x[n] + x[N - n];
-        q[n] = x[n] - x[N - n];
-    }
+    RVec p, q;
+    pairSumsAndDifferences(x, p, q);
     const Real s0 = x[0] + x[32], d0 = x[0] - x[32];
     // The packed value of sample n (n odd multiple of a power of two, n != 32).
     auto packed = [&](int n) -> Cplx {
