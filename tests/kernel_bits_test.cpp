@@ -1,5 +1,5 @@
-// The output bits of every fixed-length kernel of this build, on fixed inputs,
-// under every flag.  The table below was recorded from the x86-64 build; the
+// The output bits of every fixed-length kernel of this build, on fixed
+// pseudo-random inputs with full significands, under every flag.  The table below was recorded from the x86-64 build; the
 // 32-bit build (x87 at the caller's 53-bit precision control) reproduces it.
 // A kernel whose bits change fails here: the table changes only where a
 // kernel's arithmetic is meant to change.
@@ -9,6 +9,7 @@
 // build with --gtest_also_run_disabled_tests --gtest_filter=KernelBits.DISABLED_*.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -53,16 +54,34 @@ Shape shapeOf(const BuiltExport& e) {
     }
 }
 
-// Inputs made by integer arithmetic: multiples of 2^-19 in [-1, 1), exact in
-// both precisions.
-double inputValue(size_t i) {
-    return static_cast<double>(static_cast<int64_t>((i * 2654435761u + 12345u) % 1048576u) - 524288) / 524288.0;
+// Pseudo-random inputs with full significands, made by integer arithmetic so
+// that both builds see the same values: element i is +-m * 2^-(52 + e) with a
+// 53-bit significand m (top bit set) and e = 0..3, so |x| lies in [1/8, 2).
+// The single-precision kernels take each value rounded to float (24 bits).
+// With every significand bit in play, changing the association of any sum of
+// any kernel changes its outputs.
+uint64_t splitMix(uint64_t& state) {
+    uint64_t z = (state += 0x9e3779b97f4a7c15ull);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+    return z ^ (z >> 31);
+}
+std::vector<double> inputValues(size_t count) {
+    std::vector<double> v(count);
+    uint64_t state = 0x5eed2026ull;
+    for (auto& x : v) {
+        const uint64_t r = splitMix(state);
+        const double m = static_cast<double>((r & ((uint64_t{1} << 52) - 1)) | (uint64_t{1} << 52));
+        const int e = static_cast<int>((r >> 52) & 3);
+        x = std::ldexp((r >> 63) ? -m : m, -52 - e);
+    }
+    return v;
 }
 
 template <class T>
 uint64_t hashOf(const BuiltExport& e, Shape s, int flag) {
-    std::vector<T> src(s.in), dst(s.out, T(-7));
-    for (size_t i = 0; i < s.in; ++i) src[i] = static_cast<T>(inputValue(i));
+    const std::vector<double> values = inputValues(s.in);
+    std::vector<T> src(values.begin(), values.end()), dst(s.out, T(-7));
     void* fn = symbol(e.name);
     Status st = e.family == Family::WHT ? reinterpret_cast<WithBuffer>(fn)(src.data(), dst.data(), flag, nullptr)
                                         : reinterpret_cast<Fixed>(fn)(src.data(), dst.data(), flag);
