@@ -3,12 +3,50 @@
 #include "blocks.h"
 #include "four_point.h"
 #include "real_output_prime.h"
+#include "seven_point.h"
 
 namespace zdt::gen {
 
 namespace {
 
-CVec twentyNineFirst(const RVec& u) {
+// The 7-point transform with root w7^4 of one column of the first inner
+// transform, its sums from the left in pair order: W[0] = ((U0 + a1) + a2) + a3,
+// the cosine sums from U0, the sine sums (t1 + t2) + t3, except that S(1) of a
+// real column and of the real parts of a complex column is (t1 + t3) + t2 and
+// the cosine sum of the imaginary parts for k2 = 2 is ((U0 + t2) + t1) + t3.
+// `real` columns (k1 = 0, 2) have real values and form W[1..3] (W[7 - k] their
+// conjugates).
+CVec sevenFromTheLeft(const CVec& U, bool real) {
+    const Ord3 o132{1, 3, 2}, o213{2, 1, 3};
+    Real sr[4], si[4], dr[4], di[4];
+    for (int j = 1; j <= 3; ++j) {
+        sr[j] = U[j].re + U[7 - j].re;
+        dr[j] = U[j].re - U[7 - j].re;
+        if (!real) {
+            si[j] = U[j].im + U[7 - j].im;
+            di[j] = U[j].im - U[7 - j].im;
+        }
+    }
+    CVec W(7);
+    if (real) {
+        W[0] = realC(zeroSum7(U[0].re, sr));
+        for (int k = 1; k <= 3; ++k) {
+            W[k] = {cosSum7(U[0].re, sr, 4, k), -sinSum7(dr, 4, k, k == 1 ? o132 : k123)};
+            W[7 - k] = conj(W[k]);
+        }
+        return W;
+    }
+    W[0] = {zeroSum7(U[0].re, sr), zeroSum7(U[0].im, si)};
+    for (int k = 1; k <= 3; ++k) {
+        Cplx K{cosSum7(U[0].re, sr, 4, k), cosSum7(U[0].im, si, 4, k, k == 2 ? o213 : k123)};
+        Cplx S{sinSum7(dr, 4, k, k == 1 ? o132 : k123), sinSum7(di, 4, k)};
+        W[k] = K + mulMinusI(S);
+        W[7 - k] = K + mulPlusI(S);
+    }
+    return W;
+}
+
+CVec twentyNineFirst(const RVec& u, Rader29Sums sums) {
     CVec T[7];  // T[m2][k1], k1 = 0, 1, 2
     for (int m2 = 0; m2 < 7; ++m2) {
         auto t = [&](int m1) { return u[(7 * m1 + 4 * m2) % 28]; };
@@ -18,7 +56,8 @@ CVec twentyNineFirst(const RVec& u) {
     for (int k1 = 0; k1 < 3; ++k1) {
         CVec col(7);
         for (int m2 = 0; m2 < 7; ++m2) col[m2] = T[m2][k1];
-        S[k1] = directPrime(col, 4, Stage::Later);
+        S[k1] = sums == Rader29Sums::FromFirstPositive ? directPrime(col, 4, Stage::Later)
+                                                       : sevenFromTheLeft(col, k1 != 1);
     }
     CVec U(15);
     for (int k1 = 0; k1 < 3; ++k1)
@@ -34,7 +73,7 @@ CVec twentyNineFirst(const RVec& u) {
     return U;
 }
 
-RVec twentyNineSecond(const CVec& V, const FoldInfo&) {
+RVec twentyNineSecond(const CVec& V, Rader29Sums sums) {
     // Entry k of the half spectrum as a doubled value, conjugated above 14.
     auto at = [&](int k) { return k <= 14 ? V[k] : conj(V[28 - k]); };
     CVec Tl[4];  // Tl[l1][k2], k2 = 0..3
@@ -51,7 +90,8 @@ RVec twentyNineSecond(const CVec& V, const FoldInfo&) {
     }
     RVec v(28);
     for (int l1 = 0; l1 < 4; ++l1) {
-        RVec y = realOutputPrime(Tl[l1][0].re, Tl[l1], 7, 4, Assoc::FromFirstPositive, Assoc::FromFirstPositive);
+        const Assoc a = sums == Rader29Sums::FromFirstPositive ? Assoc::FromFirstPositive : Assoc::AsWritten;
+        RVec y = realOutputPrime(Tl[l1][0].re, Tl[l1], 7, 4, a, a);
         for (int l2 = 0; l2 < 7; ++l2) v[(7 * l1 + 4 * l2) % 28] = y[l2];
     }
     return v;
@@ -59,12 +99,14 @@ RVec twentyNineSecond(const CVec& V, const FoldInfo&) {
 
 }  // namespace
 
-CVec raderTwentyNine(const CVec& z, int r) {
-    return raderStep(z, r, twentyNineFirst, twentyNineSecond);
+CVec raderTwentyNine(const CVec& z, int r, Rader29Sums sums) {
+    return raderStep(
+        z, r, [sums](const RVec& u) { return twentyNineFirst(u, sums); },
+        [sums](const CVec& V, const FoldInfo&) { return twentyNineSecond(V, sums); });
 }
 
-Transform rader29() {
-    return [](const CVec& z, int r, Stage) { return raderTwentyNine(z, r); };
+Transform rader29(Rader29Sums sums) {
+    return [sums](const CVec& z, int r, Stage) { return raderTwentyNine(z, r, sums); };
 }
 
 }  // namespace zdt::gen

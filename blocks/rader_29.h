@@ -15,15 +15,25 @@
 //     transform with root -i (class 0 from V[0], V[14] and the doubled parts
 //     of V[7]), then for l1 = 0..3 the real-output 7-point block with root
 //     e^(+2 pi i 4/7); its result l2 is v[(7 l1 + 4 l2) mod 28].
-// Every sum of more than two terms is associated from the left in its term
-// order, from the first term that enters with a plus sign.
+// How its sums of more than two terms are associated (`Rader29Sums`):
+// - `FromFirstPositive`: every sum from the left in its term order, from the
+//   first term that enters with a plus sign (complex 29);
+// - `FromTheLeft`: every sum strictly from the left in pair order (zero-index
+//   and cosine sums from their first value, sine sums from pair 1), with three
+//   exceptions, all in the first inner transform: S(1) of the two real columns
+//   and the sine sum of the real parts for k2 = 1 in the complex column take
+//   the pairs 1, 3, 2, and the cosine sum of the imaginary parts for k2 = 2 in
+//   the complex column takes 2, 1, 3 (complex 58).
+// The two orders differ only in rounding.
 #pragma once
 
 #include "transform.h"
 
 namespace zdt::gen {
 
-CVec raderTwentyNine(const CVec& z, int r);
-Transform rader29();
+enum class Rader29Sums { FromFirstPositive, FromTheLeft };
+
+CVec raderTwentyNine(const CVec& z, int r, Rader29Sums sums = Rader29Sums::FromFirstPositive);
+Transform rader29(Rader29Sums sums = Rader29Sums::FromFirstPositive);
 
 }  // namespace zdt::gen

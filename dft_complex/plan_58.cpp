@@ -17,9 +17,9 @@
 // order, except in the first inner transform: S(1) of the real classes and
 // the sine sum of the real parts for k2 = 1 in the complex class take the
 // pairs 1, 3, 2, and the cosine sum of the imaginary parts for k2 = 2 in the
-// complex class takes 2, 1, 3.  These are the operations of the 29-point
-// arrangement of rader_29.h (its sums from the first positive term come out
-// the same here).
+// complex class takes 2, 1, 3: the 29-point arrangement of rader_29.h with
+// its sums `FromTheLeft` (its default, from the first positive term, is
+// another association).
 #include "constant_listings.h"
 #include "plan.h"
 #include "rader_29.h"
@@ -30,7 +30,7 @@ ZDT_PLAN(Complex, 58, "GT 29x2 (29 = Rader(29), g = 2, root w29^2; inner DFT 28 
                      "4 = CT 2x2 first, 7 = Direct(7)); 2 = Butterfly",
                  792, 1428, 34) {
     listRaderSpectrum29Root2();
-    setOutputs(goodThomas(inputs(), 29, 2, 1, Stage::First, rader29(), bf()));
+    setOutputs(goodThomas(inputs(), 29, 2, 1, Stage::First, rader29(Rader29Sums::FromTheLeft), bf()));
 }
 
 }  // namespace zdt::gen
