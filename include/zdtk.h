@@ -98,7 +98,7 @@ typedef struct Complex64f { double re; double im; } Complex64f;
  *         element 2k+1 is Im k, k = 0..h.  The forward transform stores +0.0
  *         at Im 0 (element 1) and, for even N, at Im N/2 (element N+1),
  *         whatever the flag.  The inverse reads only elements 0 and 2..N, so
-         those two elements may hold anything.
+ *         those two elements may hold anything.
  *   Pack  N elements: Re 0, Re 1, Im 1, Re 2, Im 2, ..., and for even N
  *         Re N/2 last.
  *   Perm  N elements: for even N, Re 0, Re N/2, Re 1, Im 1, Re 2, Im 2, ...;
@@ -121,11 +121,11 @@ typedef struct Complex64f { double re; double im; } Complex64f;
  *   ScaleInverse), or ScaleSymmetric twice, gives the input back.
  * - Statuses: as the complex DFT. */
 
-/* Walsh-Hadamard transform: of order m, length N = 2^m (m = 1..13,
- * N = 2..8192): zdtkWHT_<m>_<type> (type 32f, 64f), (source, destination, flag, buffer);
- * zdtkWHT_<type>, (source, destination, m, flag, buffer);
- * zdtkWHTGetBufferSize_<type>, (m, &bytes).  The number in the name is the
- * order, not the length.
+/* Walsh-Hadamard transform of order m, length N = 2^m (m = 1..13,
+ * N = 2..8192): zdtkWHT_<m>_<type> (type 32f, 64f) with
+ * (source, destination, flag, buffer); zdtkWHT_<type> with
+ * (source, destination, m, flag, buffer); zdtkWHTGetBufferSize_<type> with
+ * (m, &bytes).  The number in the name is the order, not the length.
  * - y[k] = s * sum_{n<N} x[n] * (-1)^popcount(n AND k), N reals in and out,
  *   both in natural (Hadamard) order: no bit reversal, no sequency order.
  * - s by flag: ScaleForward and ScaleInverse both 1/N, ScaleSymmetric
