@@ -8,6 +8,10 @@
 
 #include "readme_examples.h"
 
+#if defined(_WIN32) && !defined(_WIN64)
+#include <float.h>
+#endif
+
 #if README_EXAMPLE_COUNT != 3
 #error "the examples of README.md changed in number: give each its function and checks here"
 #endif
@@ -121,6 +125,10 @@ static void dct4Example(void) {
 }
 
 int main(void) {
+#if defined(_WIN32) && !defined(_WIN64)
+    /* As a typical Windows caller: x87 precision control at 53 bits. */
+    _controlfp(_PC_53, _MCW_PC);
+#endif
     complexExample();
     realExample();
     dct4Example();
