@@ -27,6 +27,22 @@ inline void pairSumsAndDifferences(const RVec& x, RVec& u, RVec& v) {
     }
 }
 
+// The pair sums and the pair differences read at any index p (taken modulo
+// N) other than 0 and N/2: u[p] and v[p] below the middle, u[N-p] and -v[N-p]
+// beyond it.
+inline std::function<Real(int)> pairSumReader(const RVec& u, int n) {
+    return [&u, n](int p) {
+        p %= n;
+        return 2 * p < n ? u[p] : u[n - p];
+    };
+}
+inline std::function<Real(int)> pairDifferenceReader(const RVec& v, int n) {
+    return [&v, n](int p) {
+        p %= n;
+        return 2 * p < n ? v[p] : -v[n - p];
+    };
+}
+
 // The Hermitian sequence of the Hartley samples x, read as a doubled half
 // spectrum H(k) for k = 0..N-1 (H(N-k) = conj H(k)); the N - 1 (odd N) or
 // N - 2 (even N) pair operations are formed here, once.

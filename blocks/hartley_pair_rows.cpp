@@ -36,9 +36,9 @@ RVec hartley7OfPairs(Real z0, const RVec& a, const RVec& b, int r) {
     return y;
 }
 
-RVec hartley5OfPairs(Real c0, Real a1, Real b1, Real a2, Real b2, int r, bool centreFirst) {
+RVec hartley5OfPairs(Real c0, Real a1, Real b1, Real a2, Real b2, int r, CentreInY0 centre) {
     RVec Y(5);
-    Y[0] = centreFirst ? c0 + (a1 + a2) : (a1 + a2) + c0;
+    Y[0] = centre == CentreInY0::First ? c0 + (a1 + a2) : (a1 + a2) + c0;
     for (int k = 1; k <= 2; ++k) {
         long e1 = static_cast<long>(r) * k, e2 = 2L * r * k;
         Real t1 = cosTerm(a1, e1, 5), t2 = cosTerm(a2, e2, 5);

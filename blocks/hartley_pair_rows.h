@@ -14,11 +14,17 @@ namespace zdt::gen {
 // y[k] = c + d, y[7-k] = c - d.  18 multiplications, 24 additions.
 RVec hartley7OfPairs(Real z0, const RVec& a, const RVec& b, int r);
 
-// The 5-point Hartley transform Y[k] with root w5^r of a column given by its
-// centre c0 and its pair sums and differences (a1, b1), (a2, b2).  Y[0] joins
-// the centre first (centreFirst) or after a1 + a2; a cosine sum joins the
-// centre first when its a1 coefficient is negative, last otherwise.
-RVec hartley5OfPairs(Real c0, Real a1, Real b1, Real a2, Real b2, int r, bool centreFirst);
+// Where Y[0] of the 5-point transform joins the centre: c0 + (a1 + a2) or
+// (a1 + a2) + c0.
+enum class CentreInY0 { First, Last };
+
+// The 5-point Hartley transform Y[k] with root w5^r in symmetric form, of a
+// column given by its centre c0 and its pair sums and differences (a1, b1),
+// (a2, b2).  Y[0] joins the centre as `centre` says; a cosine sum joins the
+// centre first when its a1 coefficient is negative, last otherwise:
+// (c0 + a1 c1) + a2 c2 or (a1 c1 + a2 c2) + c0; the sine sum is b1 s1 + b2 s2;
+// Y[k] = c + d, Y[5-k] = c - d.  8 multiplications, 12 additions.
+RVec hartley5OfPairs(Real c0, Real a1, Real b1, Real a2, Real b2, int r, CentreInY0 centre);
 
 // The 5-point step with root w5^r on a pair of partner columns j and P-j
 // given by their pair sums P[n1] and differences Q[n1] (n1 = 0..4): the

@@ -5,6 +5,7 @@
 #include "constant_listings.h"
 #include "hartley.h"
 #include "hartley_pair.h"
+#include "hartley_pair_rows.h"
 
 namespace zdt::gen {
 
@@ -26,44 +27,16 @@ ZDT_PLAN(Hartley, 25, "CooleyTukeyStep 5x5 in Hartley form", 112, 176, 16) {
     RVec x = hartleyInputs();
     RVec u, v;
     pairSumsAndDifferences(x, u, v);
-    auto U = [&](int p) {
-        p %= N;
-        return p <= N / 2 ? u[p] : u[N - p];
-    };
-    auto V = [&](int p) {
-        p %= N;
-        return p <= N / 2 ? v[p] : -v[N - p];
-    };
-    // The 5-point Hartley transform with root w5 in symmetric form, from the
-    // centre c0 and the pair sums A[j], differences B[j] (j = 1, 2): the
-    // centre last in a cosine sum whose first coefficient is positive.
-    auto five = [&](Real c0, Real A1, Real B1, Real A2, Real B2) {
-        RVec Y(5);
-        Real A[3] = {zeroR(), A1, A2}, B[3] = {zeroR(), B1, B2};
-        Y[0] = (A1 + A2) + c0;
-        for (int k = 1; k <= 2; ++k) {
-            std::vector<Real> ct, st;
-            for (int j = 1; j <= 2; ++j) {
-                long m = 1L * j * k;
-                ct.push_back(scaled(A[j], cosC(m, 5), cosSign(m, 5)));
-                st.push_back(scaled(B[j], sinC(m, 5), sinSign(m, 5)));
-            }
-            if (cosSign(k, 5) > 0) ct.push_back(c0);
-            else ct.insert(ct.begin(), c0);
-            Real C = chain(ct), S = chain(st);
-            Y[k] = C + S;
-            Y[5 - k] = C - S;
-        }
-        return Y;
-    };
-    RVec T0 = five(x[0], u[5], v[5], u[10], v[10]);
+    auto U = pairSumReader(u, N);
+    auto V = pairDifferenceReader(v, N);
+    RVec T0 = hartley5OfPairs(x[0], u[5], v[5], u[10], v[10], 1, CentreInY0::Last);
     RVec R[3], Rs[3];
     for (int n2 = 1; n2 <= 2; ++n2) {
         // Element-wise sums and differences of the classes n2 and -n2, in pair form.
-        RVec P = five(U(n2), U(5 + n2) + U(5 - n2 + N), V(5 + n2) + V(5 - n2 + N), U(10 + n2) + U(10 - n2 + N),
-                      V(10 + n2) + V(10 - n2 + N));
-        RVec Qt = five(V(n2), V(5 + n2) - V(5 - n2 + N), U(5 + n2) - U(5 - n2 + N), V(10 + n2) - V(10 - n2 + N),
-                       U(10 + n2) - U(10 - n2 + N));
+        RVec P = hartley5OfPairs(U(n2), U(5 + n2) + U(5 - n2 + N), V(5 + n2) + V(5 - n2 + N), U(10 + n2) + U(10 - n2 + N),
+                      V(10 + n2) + V(10 - n2 + N), 1, CentreInY0::Last);
+        RVec Qt = hartley5OfPairs(V(n2), V(5 + n2) - V(5 - n2 + N), U(5 + n2) - U(5 - n2 + N), V(10 + n2) - V(10 - n2 + N),
+                       U(10 + n2) - U(10 - n2 + N), 1, CentreInY0::Last);
         R[n2] = RVec(5);
         Rs[n2] = RVec(5);
         R[n2][0] = P[0];

@@ -18,8 +18,8 @@ ZDT_PLAN(Hartley, 28, "HartleyGoodThomasStep 4x7", 72, 176, 6) {
     RVec u, v;
     pairSumsAndDifferences(x, u, v);
     // x[p] + x[N-p] and x[p] - x[N-p] for any p not 0 or N/2.
-    auto U = [&](int p) { return p < N / 2 ? u[p] : u[N - p]; };
-    auto V = [&](int p) { return p < N / 2 ? v[p] : -v[N - p]; };
+    auto U = pairSumReader(u, N);
+    auto V = pairDifferenceReader(v, N);
     // The 4-point Hartley transform with root w4^3 from e0 +- e2 and e1 +- e3.
     auto four = [](Real s02, Real d02, Real s13, Real d13) {
         RVec T(4);

@@ -16,14 +16,8 @@ ZDT_PLAN(Hartley, 30, "HartleyGoodThomasStep 15x2, 15 = HartleyGoodThomasStep 3x
     RVec x = hartleyInputs();
     RVec u, v;
     pairSumsAndDifferences(x, u, v);
-    auto U = [&](int p) {
-        p %= N;
-        return p < N / 2 ? u[p] : u[N - p];
-    };
-    auto V = [&](int p) {
-        p %= N;
-        return p < N / 2 ? v[p] : -v[N - p];
-    };
+    auto U = pairSumReader(u, N);
+    auto V = pairDifferenceReader(v, N);
     // The 3-point Hartley transform with root w3 from e0 and e1 +- e2.
     auto three = [&](Real e0, Real sum, Real dif) {
         RVec T(3);

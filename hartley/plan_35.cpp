@@ -19,7 +19,7 @@ ZDT_PLAN(Hartley, 35, "HartleyGoodThomasStep 5x7, rows by the 7-point Hartley tr
     pairSumsAndDifferences(x, u, v);
     auto P = [&](int n) { return n <= N / 2 ? u[n] : u[N - n]; };
     auto Q = [&](int n) { return n <= N / 2 ? v[n] : -v[N - n]; };
-    RVec Z = hartley5OfPairs(x[0], u[7], v[7], u[14], v[14], 2, true);
+    RVec Z = hartley5OfPairs(x[0], u[7], v[7], u[14], v[14], 2, CentreInY0::First);
     std::vector<RVec> ps(5, RVec(4)), pd(5, RVec(4));
     for (int j = 1; j <= 3; ++j) {
         Real p[5], q[5];

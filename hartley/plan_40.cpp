@@ -4,6 +4,7 @@
 // by the parity of the columns, the last butterflies giving the outputs.
 #include "hartley.h"
 #include "hartley_pair.h"
+#include "hartley_pair_rows.h"
 
 namespace zdt::gen {
 
@@ -18,44 +19,16 @@ ZDT_PLAN(Hartley, 40, "HartleyGoodThomasStep 5x8", 74, 258, 5) {
     RVec x = hartleyInputs();
     RVec u, v;
     pairSumsAndDifferences(x, u, v);
-    auto U = [&](int p) {
-        p %= N;
-        return p < N / 2 ? u[p] : u[N - p];
-    };
-    auto V = [&](int p) {
-        p %= N;
-        return p < N / 2 ? v[p] : -v[N - p];
-    };
-    // The 5-point Hartley transform with root w5^3 in symmetric form, from the
-    // centre and the pair sums A[j], differences B[j] of the pairs j = 1, 2;
-    // the centre last in a cosine sum whose first coefficient is positive.
-    auto five = [&](Real c0, Real A1, Real B1, Real A2, Real B2) {
-        RVec Y(5);
-        Real A[3] = {zeroR(), A1, A2}, B[3] = {zeroR(), B1, B2};
-        Y[0] = (A1 + A2) + c0;
-        for (int k = 1; k <= 2; ++k) {
-            std::vector<Real> ct, st;
-            for (int j = 1; j <= 2; ++j) {
-                long m = 3L * j * k;
-                ct.push_back(scaled(A[j], cosC(m, 5), cosSign(m, 5)));
-                st.push_back(scaled(B[j], sinC(m, 5), sinSign(m, 5)));
-            }
-            if (cosSign(3L * k, 5) > 0) ct.push_back(c0);
-            else ct.insert(ct.begin(), c0);
-            Real C = chain(ct), S = chain(st);
-            Y[k] = C + S;
-            Y[5 - k] = C - S;
-        }
-        return Y;
-    };
+    auto U = pairSumReader(u, N);
+    auto V = pairDifferenceReader(v, N);
     auto col = [&](int j, int n1) { return (8 * n1 + 5 * j) % N; };
-    RVec Z0 = five(x[0], U(col(0, 1)), V(col(0, 1)), U(col(0, 2)), V(col(0, 2)));
-    RVec Z4 = five(x[20], U(col(4, 1)), V(col(4, 1)), U(col(4, 2)), V(col(4, 2)));
+    RVec Z0 = hartley5OfPairs(x[0], U(col(0, 1)), V(col(0, 1)), U(col(0, 2)), V(col(0, 2)), 3, CentreInY0::Last);
+    RVec Z4 = hartley5OfPairs(x[20], U(col(4, 1)), V(col(4, 1)), U(col(4, 2)), V(col(4, 2)), 3, CentreInY0::Last);
     std::vector<RVec> a(4), b(4);
     for (int j = 1; j <= 3; ++j) {
         int p0 = col(j, 0), p1 = col(j, 1), p2 = col(j, 2), p3 = col(j, 3), p4 = col(j, 4);
-        a[j] = five(U(p0), U(p1) + U(p4), V(p1) - V(p4), U(p2) + U(p3), V(p2) - V(p3));
-        RVec t = five(V(p0), V(p1) + V(p4), U(p1) - U(p4), V(p2) + V(p3), U(p2) - U(p3));
+        a[j] = hartley5OfPairs(U(p0), U(p1) + U(p4), V(p1) - V(p4), U(p2) + U(p3), V(p2) - V(p3), 3, CentreInY0::Last);
+        RVec t = hartley5OfPairs(V(p0), V(p1) + V(p4), U(p1) - U(p4), V(p2) + V(p3), U(p2) - U(p3), 3, CentreInY0::Last);
         b[j] = RVec(5);
         for (int k1 = 0; k1 < 5; ++k1) b[j][k1] = t[(5 - k1) % 5];
     }

@@ -25,7 +25,7 @@ ZDT_PLAN(Hartley, 45, "HartleyGoodThomasStep 5x9, rows by the folded 9-point Har
     auto Q = [&](int n) { return n <= N / 2 ? v[n] : -v[N - n]; };
     // Column 0 gives the row centres Z[k1]; the column pairs the rows' pair
     // sums ps[k1][j] = a_j(k1) and differences pd[k1][j] = b_j(k1).
-    RVec Z = hartley5OfPairs(x[0], u[9], v[9], u[18], v[18], 4, false);
+    RVec Z = hartley5OfPairs(x[0], u[9], v[9], u[18], v[18], 4, CentreInY0::Last);
     std::vector<RVec> ps(5, RVec(5)), pd(5, RVec(5));
     for (int j = 1; j <= 4; ++j) {
         Real p[5], q[5];
