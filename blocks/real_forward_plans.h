@@ -29,7 +29,7 @@ enum class RaderSpectrumDigits { Listed, Computed };
 // real column 0 and complex columns 1, 2), then the butterflies of the rows.
 inline CVec realForwardPlan50(const RVec& x) {
     list5();
-    listTwiddles25({2, 4, 6, 8, 12, 16});
+    listTwiddles(25, {2, 4, 6, 8, 12, 16});
     return realGoodThomas(25, 2, realCooleyTukey(5, 5, realPrime(), realPrime(), complexPrime()), realButterfly(), bf())(x, 1);
 }
 
@@ -61,8 +61,8 @@ inline CVec realForwardPlan19(const RVec& x, RaderSpectrumDigits digits) {
     literal(foldedC(s3, sinC(2, 9)), "0.8528685319524432");
     literal(foldedC(s3, cosC(1, 18)), "0.8137976813493737");
     literal(foldedC(s3, sinC(1, 18)), "0.2961981327260238");
-    listRader(19, 1, "0.05555555555555555", "0.24216105241892633", {});
-    if (digits == RaderSpectrumDigits::Listed) listRaderPairs19(1);
+    listRaderScales(19, 1);
+    if (digits == RaderSpectrumDigits::Listed) listRaderPairs(19, 1);
     literal(raderRe3(19, 1, 6), "0.1282501103672912");
     literal(raderIm3(19, 1, 6), "0.3993467604935634");
     literal(raderRe3(19, 1, 3), "0.41742714680344134");
@@ -126,16 +126,7 @@ inline CVec realForwardPlan57(const RVec& x) {
     literal(sinC(1, 18), "0.3420201433256687");
     literal(cosC(1, 18), "0.9396926207859084");
     literal(raderInvM(19), "0.05555555555555555");
-    listRaderPairs(19, 3,
-                   {{"0.48419213608836237", "0.011219473461650014"},
-                    {"0.18325479984409965", "0.44831415276418257"},
-                    {"0.2819956146073024", "0.3937592850674351"},
-                    {"0.0768648721323888", "0.4781837436243932"},
-                    {"0.0003161186210583505", "0.4843220016720129"},
-                    {"0.4733919962377182", "0.10231284930367265"},
-                    {"0.4454859456092568", "0.19002677048035674"},
-                    {"0.23550164515197497", "0.4232102035221754"}},
-                   {2, 3});
+    listRaderPairs(19, 3, {2, 3});
     literal(raderSqrtP(19), "0.24216105241892633");
     literal(raderRe3(19, 3, 6), "0.40996949469009136");
     literal(raderIm3(19, 3, 6), "0.08860552663054953");
@@ -155,12 +146,9 @@ inline CVec realForwardPlan57(const RVec& x) {
 // Length 29: the RaderStep (g = 2) with root w29, first transform GT 7x4,
 // even part GT 2x7, odd part twiddled.
 inline CVec realForwardPlan29(const RVec& x, RaderSpectrumDigits digits) {
-    if (digits == RaderSpectrumDigits::Listed) {
-        listRaderSpectrum29Root1();
-    } else {
-        list7();
-        listRader(29, 1, "0.03571428571428571", "0.192327314540518", {});
-    }
+    list7();
+    if (digits == RaderSpectrumDigits::Listed) listRader(29, 1);
+    else listRaderScales(29, 1);
     return realRader29(x, 1);
 }
 
@@ -178,16 +166,16 @@ inline CVec realForwardPlan58(const RVec& x) {
 // grouped as `grouping` says.
 inline CVec realForwardPlan41(const RVec& x, Rader41OddGrouping grouping) {
     listRader41Inner({2, 1});
-    listRaderSpectrum41();
+    listRader(41, 1);
     return realRader41(x, 1, grouping);
 }
 
 // Length 47: the RaderStep (g = 5) with root w47, first transform GT 23x2 of
 // 23-point Rader steps, second transform 23-point real inverse Rader steps.
 inline CVec realForwardPlan47(const RVec& x) {
-    listRaderSpectrum47();
+    listRader(47, 1);
     listRealRader23Root2();
-    listRaderSpectrum23Root22();
+    listRader(23, 22);
     return realRader47(x);
 }
 
@@ -195,36 +183,9 @@ inline CVec realForwardPlan47(const RVec& x) {
 // 29-point Rader steps, second transform 29-point real inverse Rader steps.
 inline CVec realForwardPlan59(const RVec& x) {
     listRealRader29Root2();
-    listRader(59, 1, "0.017241379310344827", "0.13243354737704496",
-              {{"0.014845190038075226", "0.2644507481861329"},
-               {"0.26114224835741606", "0.04426402609688465"},
-               {"0.25083970924567417", "0.08505303139228909"},
-               {"0.015691052751184386", "0.2644019076085337"},
-               {"0.02305879622432487", "0.26386145948235246"},
-               {"0.06754835352935287", "0.2561089569283855"},
-               {"0.25249265337152266", "0.08001273571676054"},
-               {"0.238593595389464", "0.11501162603233116"},
-               {"0.06383237638193809", "0.2570603151186636"},
-               {"0.11074515450157817", "0.240603592321257"},
-               {"0.21629167322460172", "0.15288063964143453"},
-               {"0.24939428176067635", "0.08920241088977601"},
-               {"0.11725683642615767", "0.2374982361930323"},
-               {"0.13329431386769738", "0.22888251085220956"},
-               {"0.2637823463954313", "0.02394684976343933"},
-               {"0.23880474209212857", "0.11457256668934326"},
-               {"0.21011756140704396", "0.1612612423114406"},
-               {"0.23429573625085476", "0.12353172004850395"},
-               {"0.2377423799688404", "0.11676103224202658"},
-               {"0.15410629769252931", "0.21542011720118803"},
-               {"0.12971483875829226", "0.2309299428168255"},
-               {"0.20555395406945343", "0.1670393661682332"},
-               {"0.0487750221655463", "0.26033742546207705"},
-               {"0.26473942475012313", "0.008222825940389141"},
-               {"0.23533256479944387", "0.12154489634858227"},
-               {"0.2214129800967289", "0.14536461098959946"},
-               {"0.25925932295435405", "0.05421421718259892"},
-               {"0.2507047860557157", "0.0854499159287465"}});
-    listRaderSpectrum29Root1();
+    listRader(59, 1);
+    list7();
+    listRader(29, 1);
     return realRader59(x);
 }
 
@@ -237,7 +198,7 @@ inline CVec realForwardPlan61(const RVec& x) {
     literal(cosC(1, 5), "0.30901699437494745");
     literal(sinC(2, 5), "0.5877852522924731");
     literal(sinC(1, 5), "0.9510565162951535");
-    listRaderSpectrum61();
+    listRader(61, 1);
     literal(raderIm3(61, 1, 20), "0.22541108450079606");
     literal(raderRe3(61, 1, 20), "0.004814178798955376");
     literal(raderIm3(61, 1, 10), "0.19989127771018622");

@@ -24,7 +24,11 @@ namespace zdt::gen {
 // for k = 1..5) and the folded sqrt(3)|Re B[k]|, sqrt(3)|Im B[k]| for k = 2, 4.
 inline void listRealInverse52() {
     list3();
-    listRaderSpectrum13Root4(9);
+    listRader(13, 9);
+    literal(raderRe3(13, 9, 2), "0.0066734695680565302");
+    literal(raderIm3(13, 9, 2), "0.52037371007503586");
+    literal(raderRe3(13, 9, 4), "0.50180977633756707");
+    literal(raderIm3(13, 9, 4), "0.13791403737609248");
 }
 
 inline RVec realInverse52(const SpectrumFn& H) {

@@ -30,21 +30,13 @@ inline void listRealInverse53() {
     const Const s3 = sinC(1, 3);
     literal(foldedC(s3, s3), "0.74999999999999989");
     literal(foldedC(cosC(1, 3), s3), "0.4330127018922193");
-    const char* b2[5][2] = {{"0.28694259545128514", "0.52799153215443817"},
-                            {"0.52422663952658211", "0.29376443202296976"},
-                            {"0.17413860115213589", "0.57514072947400308"},
-                            {"0.42763404682657274", "0.42218506973345193"},
-                            {"0.53162767749463291", "0.28014839573478495"}};
-    const char* b1[5][2] = {{"0.5124953431658732", "0.31378278210316923"},
-                            {"0.51652078062348972", "0.30711137115908277"},
-                            {"0.57514072947400308", "0.17413860115213589"},
-                            {"0.15180597207438773", "0.58143448294168221"},
-                            {"0.6004772719326652", "0.02319821121153658"}};
+    const RaderDigits& b2 = raderDigits(13, 2);
+    const RaderDigits& b1 = raderDigits(13, 1);
     for (int k = 1; k <= 5; ++k) {
-        literal(raderRe2(13, 2, k), b2[k - 1][0]);
-        literal(raderIm2(13, 2, k), b2[k - 1][1]);
-        literal(raderRe2(13, 1, k), b1[k - 1][0]);
-        literal(raderIm2(13, 1, k), b1[k - 1][1]);
+        literal(raderRe2(13, 2, k), b2.pairs[k - 1].first);
+        literal(raderIm2(13, 2, k), b2.pairs[k - 1].second);
+        literal(raderRe2(13, 1, k), b1.pairs[k - 1].first);
+        literal(raderIm2(13, 1, k), b1.pairs[k - 1].second);
     }
     const char* tw[6][2] = {{"0.97094181742605201", "0.23931566428755777"}, {"0.88545602565320991", "0.46472317204376856"},
                             {"0.74851074817110108", "0.66312265824079519"}, {"0.56806474673115581", "0.82298386589365635"},
@@ -53,7 +45,7 @@ inline void listRealInverse53() {
         literal(cosC(j, 26), tw[j - 1][0]);
         literal(sinC(j, 26), tw[j - 1][1]);
     }
-    listRaderSpectrum53(52);
+    listRader(53, 52);
 }
 
 // x[0..52] from X0 = X[0] and the doubled H(k) (H(53 - k) = conj H(k)).

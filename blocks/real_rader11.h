@@ -109,13 +109,9 @@ inline RVec realInvRader11Gt2x5(const CVec& V) {
 // 1/10, sqrt(11)/10 and the pairs of k = 1..4 of the 11-point Rader step with
 // root w11^-5 (g = 2).  (The pair form of the Hartley 55 labels the same
 // doubles by i B at odd k, Re and Im exchanged.)
-inline void listRaderSpectrum11Root6() {
+inline void listRealInverseRader11Root6() {
     list5();
-    listRader(11, 6, "0.10000000000000001", "0.33166247903554003",
-              {{"0.52794009893465899", "0.4015958813743768"},
-               {"0.2199173525985185", "0.62580856340102842"},
-               {"0.56243315438709973", "0.35166595918026655"},
-               {"0.63957562101597898", "0.17590629608409389"}});
+    listRader(11, 6);
 }
 
 // The real inverse of length 55 as GoodThomasStep 5x11: the 5-point

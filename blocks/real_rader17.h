@@ -140,18 +140,11 @@ inline std::function<Real(int)> realInvRader17DoubledOmega(const SpectrumFn& H) 
 // sin(pi/8), then 1/16, sqrt(17)/16 and the pairs of k = 1..7.  (The pair form
 // of the Hartley 51 labels the same doubles by i B at odd k, Re and Im
 // exchanged.)
-inline void listRaderSpectrum17Root14() {
+inline void listRealInverseRader17Root14() {
     literal(sqrtHalf(), "0.70710678118654757");
     literal(cosC(1, 16), "0.92387953251128674");
     literal(sinC(1, 16), "0.38268343236508978");
-    listRader(17, 14, "0.0625", "0.25769410160110379",
-              {{"0.43140316011432561", "0.28198637102415702"},
-               {"0.023972509657154296", "0.51483037864984005"},
-               {"0.44074896375097311", "0.26714294104925057"},
-               {"0.40623178445333147", "0.31717619283272513"},
-               {"0.50842743039484795", "0.084418884274148426"},
-               {"0.33572816326715627", "0.39103912897466114"},
-               {"0.4440524091413236", "0.26161509500750629"}});
+    listRader(17, 14);
 }
 
 // How the self-conjugate 3-point column (H[0], H[17], H[34]) of the length-51

@@ -66,8 +66,8 @@ inline RealRaderTransforms realRader23Transforms(ElevenPointSecond second = Elev
 // constants.
 inline void listRealRader23Root2() {
     list11();
-    listRaderSpectrum23Root2();
-    listRaderSpectrum11Root10();
+    listRader(23, 2);
+    listRader(11, 10);
     literal(cosC(1, 5), "0.30901699437494745");
     literal(cosC(2, 5), "0.80901699437494745");
     literal(sinC(1, 5), "0.95105651629515353");
@@ -95,7 +95,7 @@ inline void listHartley23(int r) {
     listPrime(11, {1, 5, 3, 4, 2});
     const RaderDigits& d = raderDigits(23, r);
     literal(raderInvM(23), d.invM);
-    listRaderPairs(23, r, d.pairs, r == 1 ? std::vector<int>{1, 3, 7} : std::vector<int>{1, 3, 5, 6, 7});
+    listRaderPairs(23, r, r == 1 ? std::vector<int>{1, 3, 7} : std::vector<int>{1, 3, 5, 6, 7});
     literal(raderSqrtP(23), d.sqrtP);
 }
 

@@ -5,7 +5,7 @@
 // 7-point transform of its first transform (oddFrequency7).
 #pragma once
 
-#include "rader_digits.h"
+#include "constant_listings.h"
 #include "real_inverse_rader.h"
 #include "symmetric_prime.h"
 #include "real_rader.h"
@@ -140,16 +140,7 @@ inline void listRealRader29Root2() {
     literal(sinC(1, 7), "0.7818314824680298");
     literal(sinC(2, 7), "0.9749279121818236");
     literal(raderInvM(29), "0.03571428571428571");
-    const RaderDigits& d = raderDigits(29, 2);
-    for (int k = 1; k <= 13; ++k) {
-        if (k == 5 || k == 9) {
-            literal(raderIm2(29, 2, k), d.pairs[k - 1].second);
-            literal(raderRe2(29, 2, k), d.pairs[k - 1].first);
-        } else {
-            literal(raderRe2(29, 2, k), d.pairs[k - 1].first);
-            literal(raderIm2(29, 2, k), d.pairs[k - 1].second);
-        }
-    }
+    listRaderPairs(29, 2, {5, 9});
     literal(raderSqrtP(29), "0.192327314540518");
 }
 

@@ -6,6 +6,7 @@
 // 15-point DFT of its first transform (realInput15).
 #pragma once
 
+#include "constant_listings.h"
 #include "folded_nine_point.h"
 #include "real_inverse_rader.h"
 #include "real_output_five.h"
@@ -93,6 +94,19 @@ inline RVec realInvRader31(int r, Real X0, const SpectrumFn& H,
 // Rader step with root w31^-2 and the butterflies-first second transform, then
 // x[2 n] = E[n] + O[n], x[(31 + 2 n) mod 62] = E[n] - O[n].  H(k) for any k mod 62,
 // H(0) and H(31) real, the others doubled.
+// The stored constants of realInverse62, in block order: the 3- and 5-point
+// constants, 1/30, the pairs of k = 1..14 of the 31-point spectrum of the root
+// w31^-2 (g = 3), then sqrt(31)/30 (the real inverse and the Hartley pair form
+// of length 62).
+inline void listRealInverseRader31Root29() {
+    list3();
+    list5();
+    const RaderDigits& d = raderDigits(31, 29);
+    literal(raderInvM(31), d.invM);
+    listRaderPairs(31, 29);
+    literal(raderSqrtP(31), d.sqrtP);
+}
+
 inline RVec realInverse62(const SpectrumFn& H) {
     const RVec E = realInvRader31(2, H(0).re, [&H](int j) { return H(2 * j); }, Rader31Second::ButterfliesThen3x5);
     const RVec O = realInvRader31(2, H(31).re, [&H](int j) { return H((31 + 2 * j) % 62); },

@@ -58,10 +58,6 @@ inline RVec foldedNinePointSynthesis(Real h0, Cplx h1, Cplx h2, Cplx h3, Cplx h4
     return foldedSynthesis9(h0, foldedTurn(h3, 0, 9), T);
 }
 
-// The stored pairs (2|Re B[k]|, 2|Im B[k]|), k = 1..17, of the spectrum of 37
-// for the root w37^r (r = 1 or 36: the same magnitudes).
-inline void listRaderPairs37(int r) { listRaderPairs(37, r, raderDigits(37, 1).pairs); }
-
 inline RealRaderTransforms realRader37Transforms() {
     RealRaderTransforms plan;
     plan.first = [](const RVec& a) { return realGoodThomas(4, 9, real4(), realCooleyTukey3x3(), ct(3, 3, complexPrime(), complexPrime()))(a, 1); };
@@ -127,7 +123,7 @@ inline void listRealInverseRader37() {
     list3();
     list9();
     literal(raderInvM(37), d.invM);
-    listRaderPairs37(36);
+    listRaderPairs(37, 36);
     literal(raderSqrtP(37), d.sqrtP);
     literal(raderIm3(37, 36, 12), "0.2721588822107601");
     literal(raderRe3(37, 36, 12), "0.10759967928361922");

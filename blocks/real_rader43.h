@@ -88,7 +88,7 @@ inline void listRealInverseRader43() {
     list7();
     list3();
     literal(raderInvM(43), d.invM);
-    listRaderPairs(43, 42, d.pairs);
+    listRaderPairs(43, 42);
     literal(raderSqrtP(43), d.sqrtP);
     literal(raderRe3(43, 42, 14), "0.19928292074129883");
     literal(raderIm3(43, 42, 14), "0.18279925930237645");

@@ -17,17 +17,7 @@ namespace zdt::gen {
 ZDT_PLAN(Complex, 19, "Rader(19), inner DFT 18 = GT 2x9 (9 = CT 3x3), conjugated second transform with folded twiddles",
                  220, 364, 28) {
     constexpr int p = 19;
-    // The constant block, in order (the second value is the single-precision kernel's copy
-    // where it differs).
-    const Const half = cosC(1, 6), s3 = sinC(1, 6);  // 1/2, sin(pi/3)
-    const Const c2 = cosC(2, 9), s2 = sinC(2, 9);    // cos(4pi/9), sin(4pi/9)
-    const Const s4 = sinC(4, 9), c4 = cosC(4, 9);    // sin(8pi/9), |cos(8pi/9)|
-    literal(half, "0.5");
-    literal(s3, "0.8660254037844386");
-    literal(c2, "0.17364817766693036", "0.17364817766693033");
-    literal(s2, "0.984807753012208");
-    literal(s4, "0.3420201433256687");
-    literal(c4, "0.9396926207859084");
+    listRader19NinePoint();
     literal(raderInvM(p), "0.05555555555555555");
     literal(raderRe2(p, 1, 1), "0.0951281065221501", "0.09512810652215013");
     literal(raderIm2(p, 1, 1), "0.47488792844636335");
@@ -46,12 +36,7 @@ ZDT_PLAN(Complex, 19, "Rader(19), inner DFT 18 = GT 2x9 (9 = CT 3x3), conjugated
     literal(raderRe2(p, 1, 8), "0.45767512110071734", "0.4576751211007174");
     literal(raderIm2(p, 1, 8), "0.15843416538111837");
     literal(raderSqrtP(p), "0.24216105241892633", "0.24216105241892627");
-    const Const fc2 = foldedC(s3, c2), fs2 = foldedC(s3, s2);  // (sqrt(3)/2)cos(4pi/9), (sqrt(3)/2)sin(4pi/9)
-    const Const fs4 = foldedC(s3, s4), fc4 = foldedC(s3, c4);  // (sqrt(3)/2)sin(8pi/9), (sqrt(3)/2)|cos(8pi/9)|
-    literal(fc2, "0.1503837331804353", "0.15038373318043527");
-    literal(fs2, "0.8528685319524432");
-    literal(fs4, "0.2961981327260238");
-    literal(fc4, "0.8137976813493737");
+    listRader19FoldedTwiddles();
 
     RaderOptions opt;
     opt.conjugatedReading = true;

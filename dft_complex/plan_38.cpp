@@ -25,15 +25,7 @@ namespace zdt::gen {
 ZDT_PLAN(Complex, 38, "GT 19x2 (19 = Rader(19), g = 2, root w19^2; inner DFT 18 = GT 2x9 (9 = CT 3x3), "
                      "second transform GT 2x9 with folded twiddles)",
                  440, 804, 28) {
-    const Const half = cosC(1, 3), s3 = sinC(1, 3);  // 1/2, sin(pi/3)
-    const Const c2 = cosC(2, 9), s2 = sinC(2, 9);    // cos(4pi/9), sin(4pi/9)
-    const Const s4 = sinC(4, 9), c4 = cosC(4, 9);    // sin(8pi/9), |cos(8pi/9)|
-    literal(half, "0.5");
-    literal(s3, "0.8660254037844386");
-    literal(c2, "0.17364817766693036", "0.17364817766693033");
-    literal(s2, "0.984807753012208");
-    literal(s4, "0.3420201433256687");
-    literal(c4, "0.9396926207859084");
+    listRader19NinePoint();
     literal(raderInvM(19), "0.05555555555555555");  // 1/18
     literal(raderRe2(19, 2, 1), "0.25181241707905544");
     literal(raderIm2(19, 2, 1), "0.4137129534343489", "0.4137129534343488");
@@ -52,10 +44,7 @@ ZDT_PLAN(Complex, 38, "GT 19x2 (19 = Rader(19), g = 2, root w19^2; inner DFT 18 
     literal(raderIm2(19, 2, 8), "0.00765469442644897", "0.007654694426448958");
     literal(raderRe2(19, 2, 8), "0.4842616099669739");
     literal(raderSqrtP(19), "0.24216105241892633", "0.24216105241892627");  // sqrt(19)/18
-    literal(foldedC(s3, c2), "0.1503837331804353", "0.15038373318043527");
-    literal(foldedC(s3, s2), "0.8528685319524432");
-    literal(foldedC(s3, s4), "0.2961981327260238");
-    literal(foldedC(s3, c4), "0.8137976813493737");
+    listRader19FoldedTwiddles();
     setOutputs(goodThomas(inputs(), 19, 2, 1, Stage::First, rader19(), bf()));
 }
 

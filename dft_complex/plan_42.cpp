@@ -14,12 +14,7 @@
 namespace zdt::gen {
 
 ZDT_PLAN(Complex, 42, "GT 7x3x2 (7 = Direct(7), root w7^6; 3 = Direct(3), root w3^2; 2 = Butterfly)", 272, 612, 8) {
-    literal(cosC(1, 7), "0.62348980185873348");  // cos(2pi/7)
-    literal(cosC(2, 7), "0.22252093395631439");  // -cos(4pi/7)
-    literal(cosC(3, 7), "0.90096886790241915");  // -cos(6pi/7)
-    literal(sinC(2, 7), "0.97492791218182362");  // sin(4pi/7)
-    literal(sinC(1, 7), "0.7818314824680298");   // sin(2pi/7)
-    literal(sinC(3, 7), "0.43388373911755812");  // sin(6pi/7)
+    listPrime(7, {1, 2, 3}, {2, 1, 3});  // the sine of 4 pi/7 first
     list3();
     setOutputs(goodThomas(inputs(), 7, 6, 1, Stage::First, dp(), gt(3, 2, dp(), bf())));
 }

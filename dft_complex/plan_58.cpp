@@ -29,7 +29,8 @@ namespace zdt::gen {
 ZDT_PLAN(Complex, 58, "GT 29x2 (29 = Rader(29), g = 2, root w29^2; inner DFT 28 = GT 4x7 both ways, "
                      "4 = CT 2x2 first, 7 = Direct(7)); 2 = Butterfly",
                  792, 1428, 34) {
-    listRaderSpectrum29Root2();
+    list7();
+    listRader(29, 2, SingleCopies::Listed);
     setOutputs(goodThomas(inputs(), 29, 2, 1, Stage::First, rader29(Rader29Sums::FromTheLeft), bf()));
 }
 

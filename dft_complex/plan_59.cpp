@@ -11,8 +11,9 @@ ZDT_PLAN(Complex, 59, "Rader(59), g = 2, as two real pipelines; first inner DFT 
                      "DFT 58 split by parity into two real inverses of 29 (29 = Rader(29), root w29^-2, inner DFT "
                      "28 = real 14 and odd-frequency 14 first, GT 7x4 second)",
                  1908, 2796, 92) {
-    listRaderSpectrum29Root2();
-    listRaderSpectrum59();
+    list7();
+    listRader(29, 2, SingleCopies::Listed);
+    listRader(59, 1);
     setOutputs(raderFiftyNine(inputs(), 1));
 }
 

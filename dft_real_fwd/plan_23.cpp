@@ -25,7 +25,7 @@ namespace zdt::gen {
 
 ZDT_PLAN(RealFwd, 23, "RaderStep (p = 23, g = 5), first transform GT 2x11 (11 = Direct(11), root w11^2), both parts a nested real inverse RaderStep of 11", 242, 300, 46) {
     list11();
-    listRader(23, 1, "0.045454545454545456", "0.21799234196875997", {});
+    listRaderScales(23, 1);
     listRader(11, 10);
     list5();
     negatedAtStore({});

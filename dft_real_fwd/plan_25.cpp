@@ -12,7 +12,7 @@ namespace zdt::gen {
 
 ZDT_PLAN(RealFwd, 25, "CooleyTukeyStep 5x5", 112, 152, 16) {
     list5();
-    listTwiddles25({1, 2, 3, 4, 6, 8});
+    listTwiddles(25, {1, 2, 3, 4, 6, 8});
     negatedAtStore({3, 4, 8, 9, 10, 12});
     setHalfSpectrum(realCooleyTukey(5, 5, realPrime(), realPrime(), complexPrime())(realInputs(), 1));
 }

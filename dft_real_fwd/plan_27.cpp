@@ -15,14 +15,7 @@ ZDT_PLAN(RealFwd, 27, "CooleyTukeyStep 9x3 (9 = CooleyTukeyStep 3x3)", 110, 164,
     literal(sinC(1, 9), "0.6427876096865394");
     literal(cosC(2, 9), "0.17364817766693036");
     literal(sinC(2, 9), "0.984807753012208");
-    literal(cosC(1, 27), "0.9730448705798238");
-    literal(sinC(1, 27), "0.23061587074244017");
-    literal(cosC(2, 27), "0.8936326403234123");
-    literal(sinC(2, 27), "0.44879918020046217");
-    literal(cosC(4, 27), "0.5971585917027862");
-    literal(sinC(4, 27), "0.8021231927550437");
-    literal(cosC(8, 27), "0.28680323271109026");
-    literal(sinC(8, 27), "0.9579895123154889");
+    listTwiddles(27, {1, 2, 4, 8});
     negatedAtStore({1, 2, 3, 5, 6, 7, 8, 9});
     setHalfSpectrum(realForward27()(realInputs(), 1));
 }

@@ -22,7 +22,7 @@ namespace zdt::gen {
 ZDT_PLAN(RealFwd, 31, "RaderStep (p = 31, g = 3), first transform GT 3x10 (10 = GT 2x5), both parts GT 3x5 (odd part alternating), folded at k = 5, 10", 192, 316, 40) {
     list3();
     list5();
-    listRader(31, 1, "0.03333333333333333", "0.1855921454276674", {});
+    listRaderScales(31, 1);
     literal(raderRe3(31, 1, 10), "0.2959386939894704");
     literal(raderIm3(31, 1, 10), "0.12551343646454707");
     literal(raderRe3(31, 1, 5), "0.23110095991255428");

@@ -27,7 +27,7 @@ ZDT_PLAN(RealFwd, 37, "RaderStep (p = 37, g = 2), first transform GT 4x9 (9 = CT
     literal(foldedC(s3, sinC(2, 9)), "0.8528685319524432");
     literal(raderInvM(37), "0.027777777777777776");
     literal(raderSqrtP(37), "0.1689656258416172");
-    listRaderPairs37(1);
+    listRaderPairs(37, 1);
     negatedAtStore({});
     setHalfSpectrum(realRader37(realInputs()));
 }

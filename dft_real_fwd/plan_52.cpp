@@ -12,7 +12,7 @@ namespace zdt::gen {
 
 ZDT_PLAN(RealFwd, 52, "GoodThomasStep 13x4 (4 = 2x2), the 13-point rows RaderStep with root w13^4", 164, 414, 16) {
     listRealRader13Inner();
-    listRaderSpectrum13Root4();
+    listRader(13, 4);
     negatedAtStore({1, 2, 5, 6, 9, 10, 13, 14, 15, 16, 18, 19, 20, 22, 23, 24});
     setHalfSpectrum(realGoodThomas(13, 4, realRader13, real4(), complex4())(realInputs(), 1));
 }

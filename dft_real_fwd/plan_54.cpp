@@ -20,14 +20,7 @@ ZDT_PLAN(RealFwd, 54, "GoodThomasStep 2x27 (27 = CooleyTukeyStep 9x3, 9 = Cooley
     literal(sinC(2, 9), "0.984807753012208");
     literal(sinC(4, 9), "0.3420201433256687");
     literal(cosC(4, 9), "0.9396926207859084");
-    literal(cosC(2, 27), "0.8936326403234123");
-    literal(sinC(2, 27), "0.44879918020046217");
-    literal(cosC(4, 27), "0.5971585917027862");
-    literal(sinC(4, 27), "0.8021231927550437");
-    literal(cosC(8, 27), "0.28680323271109026");
-    literal(sinC(8, 27), "0.9579895123154889");
-    literal(cosC(16, 27), "0.8354878114129364");
-    literal(sinC(16, 27), "0.549508978070806");
+    listTwiddles(27, {2, 4, 8, 16});
     negatedAtStore({});
     const RealTransform r27 = realForward27();
     setHalfSpectrum(realGoodThomas(2, 27, realButterfly(), r27, complexPrime())(realInputs(), 1));

@@ -17,7 +17,7 @@ ZDT_PLAN(RealFwd, 62, "GoodThomasStep 31x2, the 31-point rows RaderStep with roo
     literal(sinC(2, 5), "0.5877852522924731");
     literal(sinC(1, 5), "0.9510565162951535");
     literal(raderInvM(31), "0.03333333333333333");
-    listRaderPairs(31, 2, raderDigits(31, 2).pairs, {2, 3, 5, 12, 13});
+    listRaderPairs(31, 2, {2, 3, 5, 12, 13});
     literal(raderSqrtP(31), "0.1855921454276674");
     literal(raderIm3(31, 2, 10), "0.12551343646454707");
     literal(raderRe3(31, 2, 10), "0.2959386939894704");

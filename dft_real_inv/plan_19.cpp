@@ -23,7 +23,7 @@ ZDT_PLAN(RealInv, 19, "RaderStep (p = 19), inner DFT 9 = CT 3x3, second transfor
     literal(foldedC(t, sinC(4, 9)), "0.2961981327260238");
     literal(raderInvM(19), "0.05555555555555555");
     literal(raderSqrtP(19), "0.24216105241892633");
-    listRaderPairs19(18);
+    listRaderPairs(19, 18);
     setRealOutputs(realInvRader19(1, re0In(), spectrumH));
 }
 

@@ -12,7 +12,7 @@ namespace zdt::gen {
 
 ZDT_PLAN(RealInv, 23, "RaderStep (p = 23), inner DFT 11 direct, second transform GT 2x11 (real inverse)", 242, 284, 32, 22) {
     list11();
-    listRaderSpectrum23Root22();
+    listRader(23, 22);
     setRealOutputs(realInvRader23(1, re0In(), spectrumH));
 }
 

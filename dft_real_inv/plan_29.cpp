@@ -15,7 +15,8 @@ namespace zdt::gen {
 
 ZDT_PLAN(RealInv, 29, "RaderStep (p = 29), inner DFT 14 = GT 2x7 and split odd half, second transform GT 4x7 (real inverse)",
                   210, 306, 34, 28) {
-    listRaderSpectrum29Root1();
+    list7();
+    listRader(29, 1);
     setRealOutputs(realInvRader29(1, re0In(), spectrumH));
 }
 

@@ -11,7 +11,7 @@ namespace zdt::gen {
 
 ZDT_PLAN(RealInv, 41, "RaderStep (p = 41), first transform GT 4x5 and the odd-frequency 4x5, second the length-40 plan (real inverse)",
          242, 444, 49, 40) {
-    listRaderSpectrum41();
+    listRader(41, 1);
     listRader41Inner({1, 2});
     setRealOutputs(realInvRader41(1, re0In(), spectrumH));
 }

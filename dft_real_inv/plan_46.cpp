@@ -9,7 +9,7 @@ namespace zdt::gen {
 
 ZDT_PLAN(RealInv, 46, "GoodThomasStep 2x23, the 23 by RaderStep with root w23^2 (real inverse)", 484, 614, 32, 44) {
     list11();
-    listRaderSpectrum23Root2();
+    listRader(23, 2);
     setRealOutputs(realInverse46(spectrumH));
 }
 

@@ -11,11 +11,11 @@ namespace zdt::gen {
 ZDT_PLAN(RealInv, 47, "RaderStep (p = 47), first transform the forward 23-point Rader step on both halves, second the length-46 plan (real inverse)",
          1058, 1260, 112, 46) {
     list11();
-    listRaderSpectrum23Root22();
+    listRader(23, 22);
     list5();
-    listRaderSpectrum11Root10();
-    listRaderSpectrum47();
-    listRaderSpectrum23Root2();
+    listRader(11, 10);
+    listRader(47, 1);
+    listRader(23, 2);
     setRealOutputs(realInvRader47(1, re0In(), spectrumH));
 }
 

@@ -17,7 +17,7 @@ ZDT_PLAN(RealInv, 51, "GoodThomasStep 3x17, 3-point columns first (Im 17 folded)
     literal(cosC(1, 3), "0.5");
     literal(sinC(1, 3), "0.8660254037844386");
     literal(sqrt3Folded(), "1.7320508075688772");
-    listRaderSpectrum17Root14();
+    listRealInverseRader17Root14();
     setRealOutputs(realInverse51(spectrumH, Column17Imag::FoldedDoubling));
 }
 

@@ -13,7 +13,7 @@ namespace zdt::gen {
 
 ZDT_PLAN(RealInv, 55, "GoodThomasStep 5x11, 5-point rows first, the 11 by RaderStep with root w11^5 (real inverse, centre-first 5-point sums)",
                   338, 512, 14, 54) {
-    listRaderSpectrum11Root6();
+    listRealInverseRader11Root6();
     setRealOutputs(realInverse55(spectrumH));
 }
 

@@ -15,7 +15,7 @@ ZDT_PLAN(RealInv, 58, "GoodThomasStep 2x29, 29 = RaderStep (g = 2), inner DFT 14
     list7();
     literal(raderInvM(29), "0.035714285714285712");
     literal(raderSqrtP(29), "0.19232731454051799");
-    listRaderPairs29Root2();
+    listRaderPairs(29, 2);
     const RVec Y0 = realInvRader29(2, re0In(), [](int j) { return spectrumH(2 * j); });
     const RVec Y1 = realInvRader29(2, reHalfIn(), [](int j) { return spectrumH((29 + 2 * j) % 58); });
     RVec x(58);

@@ -16,9 +16,10 @@ namespace zdt::gen {
 
 ZDT_PLAN(RealInv, 59, "RaderStep (p = 59), first transform two real forward 29-point Rader steps, second transform GT 2x29 of two 29-point real inverse Rader steps",
          954, 1340, 116, 58) {
-    listRaderSpectrum59();
-    listRaderSpectrum29Root1();
-    listRaderPairs29Root2();
+    listRader(59, 1);
+    list7();
+    listRader(29, 1);
+    listRaderPairs(29, 2);
     RealInvRaderTransforms plan;
     plan.evenPart = [](const RVec& u) { return realRader29(u, 1); };
     plan.oddPart = [](const RVec& v) {

@@ -22,7 +22,7 @@ ZDT_PLAN(RealInv, 61, "RaderStep (p = 61), inner DFT 30 = GT 5x3x2 and two GT 3x
     list5();
     list3();
     listRotations60();
-    listRaderSpectrum61();
+    listRader(61, 1);
     RealInvRaderTransforms plan;
     plan.evenPart = [](const RVec& u) { return realInput30()(u, 1); };
     plan.oddPart = [](const RVec& v) {

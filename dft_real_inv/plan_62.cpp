@@ -13,7 +13,7 @@ namespace zdt::gen {
 
 ZDT_PLAN(RealInv, 62, "GoodThomasStep 2x31, 31 = RaderStep (g = 3), inner 15 = GT 3x5, second transform GT 2x15",
                   388, 694, 36, 60) {
-    listRaderSpectrum31Root29();
+    listRealInverseRader31Root29();
     setRealOutputs(realInverse62(spectrumH));
 }
 

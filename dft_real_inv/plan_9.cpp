@@ -3,6 +3,7 @@
 // conj H[2]) complex, twiddles of angles 2 pi/9 and 4 pi/9 giving Re Z and
 // sin(pi/3) Im Z, then 3-point outputs.  Im 3 is read undoubled and enters once,
 // multiplied by sqrt(3).
+#include "constant_listings.h"
 #include "folded_nine_point.h"
 #include "real_inv.h"
 
@@ -13,14 +14,7 @@ ZDT_PLAN(RealInv, 9, "CooleyTukeyStep 3x3, folded (real inverse), Im 3 folded", 
     literal(half, "0.5");
     literal(s3, "0.8660254037844386");
     literal(sqrt3Folded(), "1.7320508075688772");
-    literal(cosC(1, 9), "0.766044443118978");
-    literal(sinC(1, 9), "0.6427876096865394");
-    literal(cosC(2, 9), "0.17364817766693036");
-    literal(sinC(2, 9), "0.984807753012208");
-    literal(foldedC(s3, cosC(1, 9)), "0.6634139481689384");
-    literal(foldedC(s3, sinC(1, 9)), "0.5566703992264194");
-    literal(foldedC(s3, cosC(2, 9)), "0.1503837331804353");
-    literal(foldedC(s3, sinC(2, 9)), "0.8528685319524432");
+    listFoldedNinePointRoot1();
     setRealOutputs(foldedNine(1, re0In(), spectrumH(1), spectrumH(2), spectrumH(4), reD(3),
                                      imRaw(3) * sqrt3Folded()));
 }

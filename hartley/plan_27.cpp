@@ -3,6 +3,7 @@
 // classes 1 and -1 together, over their mirrored pairs, as two 9-point
 // transforms in 3x3 form with plain rotations; then the rotations by
 // 2 pi k1/27 with sin(pi/3) folded into R', and the last 3-point steps.
+#include "constant_listings.h"
 #include "hartley.h"
 #include "hartley_pair.h"
 
@@ -12,14 +13,7 @@ ZDT_PLAN(Hartley, 27, "CooleyTukeyStep 9x3 in Hartley form, sin(pi/3) folded int
     Const half = cosC(1, 3), s3 = sinC(1, 3);
     literal(half, "0.5");
     literal(s3, "0.8660254037844386");
-    literal(cosC(1, 9), "0.766044443118978");
-    literal(sinC(1, 9), "0.6427876096865394");
-    literal(cosC(2, 9), "0.17364817766693036");
-    literal(sinC(2, 9), "0.984807753012208");
-    literal(foldedC(s3, cosC(1, 9)), "0.6634139481689384");
-    literal(foldedC(s3, sinC(1, 9)), "0.5566703992264194");
-    literal(foldedC(s3, cosC(2, 9)), "0.1503837331804353");
-    literal(foldedC(s3, sinC(2, 9)), "0.8528685319524432");
+    listFoldedNinePointRoot1();
     literal(sinC(4, 9), "0.3420201433256687");
     literal(cosC(4, 9), "0.9396926207859084");
     literal(cosC(1, 27), "0.9730448705798238");
@@ -50,14 +44,8 @@ ZDT_PLAN(Hartley, 27, "CooleyTukeyStep 9x3 in Hartley form, sin(pi/3) folded int
     RVec x = hartleyInputs();
     RVec u, v;
     pairSumsAndDifferences(x, u, v);
-    auto U = [&](int p) {
-        p %= N;
-        return p <= N / 2 ? u[p] : u[N - p];
-    };
-    auto V = [&](int p) {
-        p %= N;
-        return p <= N / 2 ? v[p] : -v[N - p];
-    };
+    auto U = pairSumReader(u, N);
+    auto V = pairDifferenceReader(v, N);
     // Class 0 (x[3 n1]): the folded 9-point transform with r = 1.
     RVec ps(5), pd(5);
     for (int n = 1; n <= 4; ++n) {

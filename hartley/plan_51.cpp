@@ -14,7 +14,7 @@ namespace zdt::gen {
 ZDT_PLAN(Hartley, 51, "Pair form on GoodThomasStep 3x17 (real inverse), 3-point columns first, the 17 by RaderStep with root w17^3",
                  196, 498, 21) {
     list3();
-    listRaderSpectrum17Root14();
+    listRealInverseRader17Root14();
     const SpectrumFn Z = hartleyPairSpectrum(hartleyInputs());
     const Cplx z17{Z(17).re, Z(17).im * sinC(1, 3)};
     const SpectrumFn H = [Z, z17](int k) {

@@ -13,7 +13,7 @@ namespace zdt::gen {
 ZDT_PLAN(Hartley, 52, "GoodThomasStep 13x4 (13 = RaderStep, 4 = CooleyTukeyStep 2x2), then HartleyCombine", 164,
                  464, 16) {
     list3();
-    listRaderSpectrum13Root4();
+    listRader(13, 4);
     literal(foldedC(cosC(1, 3), sinC(1, 3)), "0.4330127018922193");
     literal(foldedC(sinC(1, 3), sinC(1, 3)), "0.7499999999999999");
     const CVec X = realGoodThomas(13, 4, realRader13, real4(), complex4())(hartleyInputs(), 1);

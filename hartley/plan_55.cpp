@@ -11,7 +11,7 @@ namespace zdt::gen {
 
 ZDT_PLAN(Hartley, 55, "Pair form on GoodThomasStep 5x11 (real inverse), 5-point rows first, the 11 by RaderStep with root w11^5",
                  338, 566, 14) {
-    listRaderSpectrum11Root6();
+    listRealInverseRader11Root6();
     setHartleyOutputs(realInverse55(hartleyPairSpectrum(hartleyInputs())));
 }
 

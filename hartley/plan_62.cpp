@@ -13,7 +13,7 @@ namespace zdt::gen {
 
 ZDT_PLAN(Hartley, 62, "Pair form on GoodThomasStep 2x31 (real inverse), 31 = RaderStep (g = 3), inner 15 = GT 3x5",
                  388, 754, 36) {
-    listRaderSpectrum31Root29();
+    listRealInverseRader31Root29();
     setHartleyOutputs(realInverse62(hartleyPairSpectrum(hartleyInputs())));
 }
 
