@@ -84,18 +84,47 @@ inline void listFoldedNinePoint() {
     literal(cosC(8, 9), "0.76604444311897801");
     literal(sinC(8, 9), "0.64278760968653936");
 }
-// The constants of the folded nine-point step with root power 1: cos and sin
-// of 2 pi/9 and 4 pi/9, then the same four multiplied by sin(pi/3).
-inline void listFoldedNinePointRoot1() {
+// One twiddle of the nine-point steps: |cos| or sin of 2 pi m/9, m = 1, 2, 4.
+struct NinePointTwiddle {
+    bool sine;
+    int m;
+};
+// The twiddles of a nine-point step with sin(pi/3) folded into its rotations:
+// `plain` as they are, then `folded` multiplied by sin(pi/3), in the order given.
+inline void listNinePointTwiddles(const std::vector<NinePointTwiddle>& plain,
+                                  const std::vector<NinePointTwiddle>& folded) {
+    static const std::map<int, std::pair<const char*, const char*>> digits{
+        {1, {"0.766044443118978", "0.6427876096865394"}},
+        {2, {"0.17364817766693036", "0.984807753012208"}},
+        {4, {"0.9396926207859084", "0.3420201433256687"}}};
+    static const std::map<int, std::pair<const char*, const char*>> foldedDigits{
+        {1, {"0.6634139481689384", "0.5566703992264194"}},
+        {2, {"0.1503837331804353", "0.8528685319524432"}},
+        {4, {"0.8137976813493737", "0.2961981327260238"}}};
     const Const s3 = sinC(1, 3);
-    literal(cosC(1, 9), "0.766044443118978");
-    literal(sinC(1, 9), "0.6427876096865394");
-    literal(cosC(2, 9), "0.17364817766693036");
-    literal(sinC(2, 9), "0.984807753012208");
-    literal(foldedC(s3, cosC(1, 9)), "0.6634139481689384");
-    literal(foldedC(s3, sinC(1, 9)), "0.5566703992264194");
-    literal(foldedC(s3, cosC(2, 9)), "0.1503837331804353");
-    literal(foldedC(s3, sinC(2, 9)), "0.8528685319524432");
+    for (const NinePointTwiddle& t : plain) {
+        const auto& d = digits.at(t.m);
+        literal(t.sine ? sinC(t.m, 9) : cosC(t.m, 9), t.sine ? d.second : d.first);
+    }
+    for (const NinePointTwiddle& t : folded) {
+        const auto& d = foldedDigits.at(t.m);
+        literal(foldedC(s3, t.sine ? sinC(t.m, 9) : cosC(t.m, 9)), t.sine ? d.second : d.first);
+    }
+}
+constexpr NinePointTwiddle cos9(int m) { return {false, m}; }
+constexpr NinePointTwiddle sin9(int m) { return {true, m}; }
+// Root power 1: cos, sin of 2 pi/9 and 4 pi/9, plain then folded.
+inline void listFoldedNinePointRoot1() {
+    listNinePointTwiddles({cos9(1), sin9(1), cos9(2), sin9(2)}, {cos9(1), sin9(1), cos9(2), sin9(2)});
+}
+// Root power 2: cos, sin of 4 pi/9, sin, |cos| of 8 pi/9, plain then folded.
+inline void listNinePointFolded() {
+    listNinePointTwiddles({cos9(2), sin9(2), sin9(4), cos9(4)}, {cos9(2), sin9(2), sin9(4), cos9(4)});
+}
+// Root w9^+-4 (rotations by 2 pi 4/9 and 2 pi 8/9): sin, |cos| of 8 pi/9, cos,
+// sin of 2 pi/9, then folded with the last two exchanged.
+inline void listNinePointFoldedRoot4() {
+    listNinePointTwiddles({sin9(4), cos9(4), cos9(1), sin9(1)}, {sin9(4), cos9(4), sin9(1), cos9(1)});
 }
 inline void listHalf() { literal(sqrtHalf(), "0.7071067811865476"); }
 
@@ -157,35 +186,6 @@ inline void listRaderScales(int p, int r) {
 inline void listRader(int p, int r, SingleCopies copies = SingleCopies::None) {
     listRaderScales(p, r);
     listRaderPairs(p, r, {}, copies);
-}
-
-// The twiddle constants of the nine-point steps with sin(pi/3) folded into
-// their twiddles (root power 2): cos, sin of 4pi/9 and 8pi/9, then the four
-// products with sin(pi/3).
-inline void listNinePointFolded() {
-    const Const s3 = sinC(1, 3);
-    literal(cosC(2, 9), "0.17364817766693036");
-    literal(sinC(2, 9), "0.984807753012208");
-    literal(sinC(4, 9), "0.3420201433256687");
-    literal(cosC(4, 9), "0.9396926207859084");
-    literal(foldedC(s3, cosC(2, 9)), "0.1503837331804353");
-    literal(foldedC(s3, sinC(2, 9)), "0.8528685319524432");
-    literal(foldedC(s3, sinC(4, 9)), "0.2961981327260238");
-    literal(foldedC(s3, cosC(4, 9)), "0.8137976813493737");
-}
-
-// The rotation constants of the 9-point step with root w9^+-4 (rotations by
-// 2 pi 4/9 and 2 pi 8/9), plain and with sin(pi/3) folded in.
-inline void listNinePointFoldedRoot4() {
-    const Const s3 = sinC(1, 3);
-    literal(sinC(4, 9), "0.3420201433256687");
-    literal(cosC(4, 9), "0.9396926207859084");
-    literal(cosC(1, 9), "0.766044443118978");
-    literal(sinC(1, 9), "0.6427876096865394");
-    literal(foldedC(s3, sinC(4, 9)), "0.2961981327260238");
-    literal(foldedC(s3, cosC(4, 9)), "0.8137976813493737");
-    literal(foldedC(s3, sinC(1, 9)), "0.5566703992264194");
-    literal(foldedC(s3, cosC(1, 9)), "0.6634139481689384");
 }
 
 // The rotations by e^(+-2 pi i k/60), k = 1, 7, 11, 13, of the odd halves of the
