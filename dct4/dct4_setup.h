@@ -304,6 +304,13 @@ inline void listDestroyItems(uint8_t* base, Off list, int32_t e) {
 
 // Each object's release operation: gives back what the object owns, not the
 // object itself.  e is the element width (4 or 8 bytes).
+// An object's owned items: each item released and given back, then the
+// list's nodes and head.
+inline void listReleaseOwnedItems(uint8_t* base, Off list, int32_t e) {
+    listDestroyItems(base, list, e);
+    listReleaseNodesAndHead(base, list);
+}
+
 inline void releaseObject(uint8_t* base, Off object, int32_t e) {
     PlanHead* h = at<PlanHead>(base, object);
     switch (h->release) {
@@ -312,23 +319,20 @@ inline void releaseObject(uint8_t* base, Off object, int32_t e) {
         if (s->setupKind == 6) arenaGiveBack(base, s->length * e);
         listReleaseNodesAndHead(base, s->stageTwoList);
         listReleaseNodesAndHead(base, s->stageOneList);
-        listDestroyItems(base, s->ownedItems, e);
-        listReleaseNodesAndHead(base, s->ownedItems);
+        listReleaseOwnedItems(base, s->ownedItems, e);
         break;
     }
     case OpStageTwoRelease: {
         StageTwoPlan* p = reinterpret_cast<StageTwoPlan*>(h);
         arenaGiveBack(base, p->length * e);
-        listDestroyItems(base, p->ownedItems, e);
-        listReleaseNodesAndHead(base, p->ownedItems);
+        listReleaseOwnedItems(base, p->ownedItems, e);
         break;
     }
     case OpStageOneRelease: {
         // A stage-one plan and an inner stage-one plan share these two fields.
         StageOnePlan* p = reinterpret_cast<StageOnePlan*>(h);
         listReleaseNodesAndHead(base, p->subPlans);
-        listDestroyItems(base, p->ownedItems, e);
-        listReleaseNodesAndHead(base, p->ownedItems);
+        listReleaseOwnedItems(base, p->ownedItems, e);
         break;
     }
     case OpSubPlanRelease: {
@@ -336,15 +340,13 @@ inline void releaseObject(uint8_t* base, Off object, int32_t e) {
         if (p->planned == 1) arenaGiveBack(base, p->transformSize * e);
         listReleaseNodesAndHead(base, p->radixSteps);
         listReleaseNodesAndHead(base, p->innerStages);
-        listDestroyItems(base, p->ownedItems, e);
-        listReleaseNodesAndHead(base, p->ownedItems);
+        listReleaseOwnedItems(base, p->ownedItems, e);
         break;
     }
     case OpRadixStepRelease: {
         RadixStepPlan* p = reinterpret_cast<RadixStepPlan*>(h);
         arenaGiveBack(base, 2 * p->rows * (p->radix - 1) * e);
-        listDestroyItems(base, p->ownedItems, e);
-        listReleaseNodesAndHead(base, p->ownedItems);
+        listReleaseOwnedItems(base, p->ownedItems, e);
         break;
     }
     default:  // the generators own nothing
