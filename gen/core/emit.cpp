@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <set>
 #include <sstream>
+#include <stdexcept>
+#include <utility>
 
 namespace zdt::gen {
 
@@ -88,33 +91,9 @@ NodeEmitter::NodeEmitter(const Analysed& a, std::ostream& o, std::function<std::
     : a_(a),
       o_(o),
       name_(std::move(name)),
-      emitted_(a.graph.nodes().size(), false),
-      registers_(a.graph.nodes().size(), -1) {}
+      emitted_(a.graph.nodes().size(), false) {}
 
-int NodeEmitter::registers(int i) {
-    if (registers_[i] >= 0) return registers_[i];
-    const Node& nd = a_.graph.nodes()[i];
-    int r = 1;
-    if (nd.op == Op::Mul) {
-        r = registers(nd.a);
-    } else if (nd.op != Op::Load) {
-        const int ra = registers(nd.a), rb = registers(nd.b);
-        r = ra == rb ? ra + 1 : std::max(ra, rb);
-    }
-    return registers_[i] = r;
-}
-
-void NodeEmitter::need(int i) {
-    const auto& nodes = a_.graph.nodes();
-    if (emitted_[i] || nodes[i].op == Op::Load) return;
-    const Node& nd = nodes[i];
-    if (nd.op != Op::Mul && registers(nd.b) > registers(nd.a)) {
-        need(nd.b);
-        need(nd.a);
-    } else {
-        need(nd.a);
-        if (nd.op != Op::Mul) need(nd.b);
-    }
+void NodeEmitter::emitOperation(int i) {
     emitted_[i] = true;
     const Analysed::Form f = a_.formOf(i);
     o_ << "    const double " << name_(i) << " = " << name_(f.first);
@@ -132,18 +111,6 @@ int NodeEmitter::unformed(int i, std::vector<int>& stamp, int mark, std::vector<
     if (nd.op != Op::Mul) count += unformed(nd.b, stamp, mark, formed, take);
     if (take) formed[i] = true;
     return count;
-}
-
-std::vector<size_t> NodeEmitter::outputOrder(const std::vector<int>& roots) const {
-    std::vector<std::vector<int>> groups;
-    for (int r : roots) groups.push_back({r});
-    return outputOrder(groups);
-}
-
-std::vector<size_t> NodeEmitter::partOrder() const {
-    std::vector<int> roots;
-    for (const OutputPart& p : a_.parts) roots.push_back(p.value.node);
-    return outputOrder(roots);
 }
 
 std::vector<size_t> NodeEmitter::outputOrder(const std::vector<std::vector<int>>& groups) const {
@@ -170,6 +137,237 @@ std::vector<size_t> NodeEmitter::outputOrder(const std::vector<std::vector<int>>
         order.push_back(best);
     }
     return order;
+}
+
+namespace {
+
+// The order of recursive bisection of a dependence graph given as the
+// operands of each statement (statements are numbered in an order that puts
+// operands first).
+class Bisection {
+public:
+    explicit Bisection(std::vector<std::vector<int>> operands)
+        : operands_(std::move(operands)),
+          users_(operands_.size()),
+          colour_(operands_.size(), kOutside),
+          piece_(operands_.size(), -1) {
+        for (size_t i = 0; i < operands_.size(); ++i)
+            for (int o : operands_[i]) users_[o].push_back(static_cast<int>(i));
+    }
+
+    std::vector<int> order() {
+        std::vector<int> all(operands_.size());
+        for (size_t i = 0; i < all.size(); ++i) all[i] = static_cast<int>(i);
+        // The first cut is taken on the whole graph, not on its independent
+        // pieces, so that every statement without operands (the loads) lies
+        // in the upper part and every one without users (the stores) in the
+        // lower part.
+        if (all.size() > 1) {
+            auto [upper, lower] = cut(all);
+            place(upper);
+            place(lower);
+        } else {
+            place(all);
+        }
+        return order_;
+    }
+
+private:
+    enum Colour : uint8_t { kOutside, kOpen, kUpper, kLower };
+
+    void place(const std::vector<int>& set) {
+        if (set.size() == 1) {
+            order_.push_back(set[0]);
+            return;
+        }
+        std::vector<std::vector<int>> pieces = independentPieces(set);
+        if (pieces.size() > 1) {
+            for (const auto& p : pieces) place(p);
+            return;
+        }
+        auto [upper, lower] = cut(set);
+        place(upper);
+        place(lower);
+    }
+
+    // The connected pieces of a set, each in increasing order, ordered by
+    // their first statement.
+    std::vector<std::vector<int>> independentPieces(const std::vector<int>& set) {
+        for (int i : set) piece_[i] = -2;
+        std::vector<std::vector<int>> pieces;
+        std::vector<int> stack;
+        for (int start : set) {
+            if (piece_[start] != -2) continue;
+            const int id = static_cast<int>(pieces.size());
+            pieces.emplace_back();
+            piece_[start] = id;
+            stack.push_back(start);
+            while (!stack.empty()) {
+                const int i = stack.back();
+                stack.pop_back();
+                pieces[id].push_back(i);
+                for (const auto* next : {&operands_[i], &users_[i]})
+                    for (int j : *next)
+                        if (piece_[j] == -2) {
+                            piece_[j] = id;
+                            stack.push_back(j);
+                        }
+            }
+        }
+        for (int i : set) piece_[i] = -1;
+        for (auto& p : pieces) std::sort(p.begin(), p.end());
+        return pieces;
+    }
+
+    // The upper part (grown from the statements whose operands lie outside
+    // the set) and the lower part (grown from those whose users lie outside),
+    // one level of each in turn, until every statement has a part.
+    std::pair<std::vector<int>, std::vector<int>> cut(const std::vector<int>& set) {
+        for (int i : set) colour_[i] = kOpen;
+        auto inside = [&](int j) { return colour_[j] != kOutside; };
+        for (int i : set) {
+            bool top = true, bottom = true;
+            for (int o : operands_[i]) top = top && !inside(o);
+            for (int u : users_[i]) bottom = bottom && !inside(u);
+            if (top) colour_[i] = kUpper;
+            else if (bottom) colour_[i] = kLower;
+        }
+        std::vector<int> grown;
+        for (bool upward = true, idle = false;; upward = !upward) {
+            grown.clear();
+            for (int i : set) {
+                if (colour_[i] != kOpen) continue;
+                bool all = true;
+                if (upward)
+                    for (int o : operands_[i]) all = all && (!inside(o) || colour_[o] == kUpper);
+                else
+                    for (int u : users_[i]) all = all && (!inside(u) || colour_[u] == kLower);
+                if (all) grown.push_back(i);
+            }
+            for (int i : grown) colour_[i] = upward ? kUpper : kLower;
+            if (grown.empty() && idle) break;
+            idle = grown.empty();
+        }
+        std::pair<std::vector<int>, std::vector<int>> parts;
+        for (int i : set) {
+            if (colour_[i] == kOpen) throw std::logic_error("bisection left a statement without a part");
+            (colour_[i] == kUpper ? parts.first : parts.second).push_back(i);
+        }
+        for (int i : set) colour_[i] = kOutside;
+        return parts;
+    }
+
+    std::vector<std::vector<int>> operands_, users_;
+    std::vector<Colour> colour_;
+    std::vector<int> piece_;
+    std::vector<int> order_;
+};
+
+// How many statements apart spread() puts an operation from the operations
+// that form its operands, where the order allows: an x87 addition or
+// multiplication takes several cycles, and an out-of-order core finds
+// independent work only within a short window of the instruction stream.
+constexpr int kSpread = 5;
+
+// The statements of `order` again, each as soon as its operands were formed
+// kSpread statements before (a load is read by the next statement at once),
+// the earliest of `order` first; where none is that far, the earliest whose
+// operands are formed.  A load stays above every store, since the order puts
+// every load above every store and a load is always ready.
+std::vector<int> spread(const std::vector<int>& order, const std::vector<std::vector<int>>& operands,
+                        const std::vector<bool>& isLoad) {
+    const size_t count = order.size();
+    std::vector<int> rank(count), waiting(count, 0), readyAt(count, 0);
+    std::vector<std::vector<int>> users(count);
+    for (size_t r = 0; r < count; ++r) rank[order[r]] = static_cast<int>(r);
+    for (size_t s = 0; s < count; ++s) {
+        waiting[s] = static_cast<int>(operands[s].size());
+        for (int o : operands[s]) users[o].push_back(static_cast<int>(s));
+    }
+    std::set<std::pair<int, int>> available;  // (rank, statement) with every operand formed
+    for (size_t s = 0; s < count; ++s)
+        if (!waiting[s]) available.insert({rank[s], static_cast<int>(s)});
+    std::vector<int> out;
+    for (int t = 0; !available.empty(); ++t) {
+        auto pick = available.begin();
+        for (auto it = available.begin(); it != available.end(); ++it)
+            if (readyAt[it->second] <= t) {
+                pick = it;
+                break;
+            }
+        const int s = pick->second;
+        available.erase(pick);
+        out.push_back(s);
+        for (int u : users[s]) {
+            readyAt[u] = std::max(readyAt[u], isLoad[s] ? t : t + kSpread);
+            if (--waiting[u] == 0) available.insert({rank[u], u});
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+void NodeEmitter::emitBisected(const std::vector<std::vector<int>>& groups, const std::function<void(int)>& load,
+                               const std::function<void(size_t)>& store) {
+    const auto& nodes = a_.graph.nodes();
+    // The statements: every node the groups need that is not formed yet, in
+    // node order (operands come first), then one store per group.
+    std::vector<int> statementOf(nodes.size(), -1), nodeOf;
+    std::vector<int> stack;
+    std::vector<bool> seen(nodes.size(), false);
+    for (const auto& g : groups)
+        for (int root : g) stack.push_back(root);
+    while (!stack.empty()) {
+        const int i = stack.back();
+        stack.pop_back();
+        if (seen[i] || emitted_[i]) continue;
+        seen[i] = true;
+        if (nodes[i].op == Op::Load) continue;
+        stack.push_back(nodes[i].a);
+        if (nodes[i].op != Op::Mul) stack.push_back(nodes[i].b);
+    }
+    for (size_t i = 0; i < nodes.size(); ++i)
+        if (seen[i]) {
+            statementOf[i] = static_cast<int>(nodeOf.size());
+            nodeOf.push_back(static_cast<int>(i));
+        }
+    const int formed = static_cast<int>(nodeOf.size());
+    std::vector<std::vector<int>> operands(formed + groups.size());
+    auto addOperand = [&](int statement, int node) {
+        const int o = statementOf[node];
+        if (o < 0) return;  // formed before
+        auto& list = operands[statement];
+        if (std::find(list.begin(), list.end(), o) == list.end()) list.push_back(o);
+    };
+    for (int s = 0; s < formed; ++s) {
+        const Node& nd = nodes[nodeOf[s]];
+        if (nd.op == Op::Load) continue;
+        addOperand(s, nd.a);
+        if (nd.op != Op::Mul) addOperand(s, nd.b);
+    }
+    for (size_t g = 0; g < groups.size(); ++g)
+        for (int root : groups[g]) addOperand(formed + static_cast<int>(g), root);
+
+    std::vector<bool> isLoad(operands.size(), false);
+    for (int s = 0; s < formed; ++s) isLoad[s] = nodes[nodeOf[s]].op == Op::Load;
+    const std::vector<int> order = spread(Bisection(operands).order(), operands, isLoad);
+    bool stored = false;
+    for (int s : order) {
+        if (s >= formed) {
+            stored = true;
+            store(static_cast<size_t>(s - formed));
+            continue;
+        }
+        const int i = nodeOf[s];
+        if (nodes[i].op == Op::Load) {
+            if (stored) throw std::logic_error("a load placed after a store");
+            emitted_[i] = true;
+            load(i);
+        } else {
+            emitOperation(i);
+        }
+    }
 }
 
 std::string exportedKernel(Family family, int n, int prec, const std::string& constants, const ScaleTable& scales,

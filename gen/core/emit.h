@@ -29,42 +29,49 @@ std::string scaleConstants(int n, int prec);
 // precision.
 std::string constantBlocks(const Analysed& a);
 
-// The operations of a graph in the order the outputs need them (depth
-// first), each as "    const double t<i> = a op b;": every operation is one
-// operation of the plan, with the operands and orientation the analysis
-// chose.  `name` gives the variable of a node.
-//
-// The order keeps few values live: of the two operands of an operation, the
-// one whose operations need more registers at once is formed first (the
-// other waits in one register meanwhile), and outputOrder() forms next the
-// output that needs the fewest operations not yet formed, so that the values
-// two outputs share die soon after they are made.  Only the order of
-// independent operations changes; each operation and its operands stay.
+// The operations of a graph, each as "    const double t<i> = a op b;": every
+// operation is one operation of the plan, with the operands and orientation
+// the analysis chose.  `name` gives the variable of a node.  Only the order
+// of independent operations is the emitter's; each operation and its
+// operands stay.
 class NodeEmitter {
 public:
     NodeEmitter(const Analysed& a, std::ostream& o, std::function<std::string(int)> name);
-    void need(int node);
     std::string name(int node) const { return name_(node); }
-    // The order in which to form the values of `roots` (indices into roots).
-    std::vector<size_t> outputOrder(const std::vector<int>& roots) const;
-    // outputOrder() of the analysed plan's output parts (indices into a.parts).
-    std::vector<size_t> partOrder() const;
-    // The same for groups of values formed together (the parts of one output).
+    // The order in which to form groups of values (the parts of one output,
+    // indices into groups): next the group that needs the fewest operations
+    // not yet formed, so that the values two outputs share die soon after
+    // they are made.
     std::vector<size_t> outputOrder(const std::vector<std::vector<int>>& groups) const;
 
+    // The whole body, loads and stores included: `load(node)` writes the
+    // statement of a load node, `store(g)` that of group g of `groups` (the
+    // values stored together), once all the group's values are formed.
+    //
+    // The order is that of recursive bisection, made for a small register
+    // file: the graph is cut into an upper part, grown from the loads, and a
+    // lower part, grown from the stores, one level of each in turn; each part
+    // is split into its independent pieces and each piece is cut again, down
+    // to single statements.  So a value is formed close to its uses, a load
+    // comes right before the operations that read it, and an output is stored
+    // as soon as it is final, while the first cut puts every load above every
+    // store (source and destination may overlap).  Then each statement moves
+    // up or down past independent ones so that it follows the statements
+    // forming its operands by a few statements where it can, for the latency
+    // of the x87 unit (spread() in emit.cpp).
+    void emitBisected(const std::vector<std::vector<int>>& groups, const std::function<void(int)>& load,
+                      const std::function<void(size_t)>& store);
+
 private:
-    // Registers the operations of a node need at once, counted as on a tree:
-    // a load or a product by a constant needs what its operand needs, a sum of
-    // operands needing r and r needs r + 1, else the larger.
-    int registers(int node);
     // Operations of a node's cone not formed yet, marked formed in `formed`
     // when `take` is set.
     int unformed(int node, std::vector<int>& stamp, int mark, std::vector<bool>& formed, bool take) const;
+    // The statement of an operation whose operands are formed.
+    void emitOperation(int node);
     const Analysed& a_;
     std::ostream& o_;
     std::function<std::string(int)> name_;
     std::vector<bool> emitted_;
-    std::vector<int> registers_;
 };
 
 // The two-lane body of the x86-64 build (complex kernels): the real and

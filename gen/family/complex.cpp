@@ -73,21 +73,20 @@ std::string emitKernel(const FamilyModule& f, const PlanBuild& pb, const PlanEnt
       << "    (void)kNegate1;\n";
     emitPairedBody(o, a, name);
     o << "#else\n";
-    for (int in = 0; in < 2 * n; ++in) {
-        const int idx = in / 2;
+    auto load = [&](int node) {
+        const int in = g.nodes()[node].input, idx = in / 2;
         const bool im = in % 2;
         o << "    const double x" << idx << (im ? "i" : "r") << " = ld<E>(source, kExchange ? " << 2 * idx + !im
           << " : " << 2 * idx + im << ");\n";
-    }
-    // Each output is stored as soon as it is formed: every load is above.
-    NodeEmitter body(a, o, name);
-    for (size_t q : body.partOrder()) {
-        const OutputPart& p = a.parts[q];
-        body.need(p.value.node);
+    };
+    auto store = [&](const OutputPart& p) {
         const int at = 2 * p.k + p.part, exchanged = 2 * p.k + 1 - p.part;
         o << "    st<E>(destination, kExchange ? " << exchanged << " : " << at << ", E(" << name(p.value.node)
           << " * s));\n";
-    }
+    };
+    std::vector<std::vector<int>> groups;
+    for (const OutputPart& p : a.parts) groups.push_back({p.value.node});
+    NodeEmitter(a, o, name).emitBisected(groups, load, [&](size_t q) { store(a.parts[q]); });
     o << "#endif\n}\n\n}  // namespace\n\n";
 
     // The flag table of the inverse is that of the forward kernel with

@@ -44,17 +44,20 @@ std::string emitKernel(const FamilyModule& f, const PlanBuild& pb, const PlanEnt
       << "template <class T, class K>\n"
       << "inline __attribute__((always_inline)) void body(const T* source, T* destination, double s, const K& k) {\n"
       << "    (void)k;\n";
-    for (int i = 0; i < n; ++i)
-        o << "    T e" << i << ";\n    std::memcpy(&e" << i << ", source + " << i << ", sizeof(T));\n";
-    for (int i = 0; i < n; ++i) o << "    const double x" << i << " = e" << i << ";\n";
+    auto loadSample = [&](int i) {
+        o << "    T e" << i << ";\n    std::memcpy(&e" << i << ", source + " << i << ", sizeof(T));\n"
+          << "    const double x" << i << " = e" << i << ";\n";
+    };
     auto name = [&g](int id) { return realSampleVariable(g, id); };
-    NodeEmitter body(a, o, name);
-    for (size_t q : body.partOrder()) {
+    auto store = [&](size_t q) {
         const OutputPart& p = a.parts[q];
-        body.need(p.value.node);
         o << "    {\n        const T y = T(" << name(p.value.node) << " * s);\n"
           << "        std::memcpy(destination + " << p.k << ", &y, sizeof(T));\n    }\n";
-    }
+    };
+    NodeEmitter body(a, o, name);
+    std::vector<std::vector<int>> groups;
+    for (const OutputPart& p : a.parts) groups.push_back({p.value.node});
+    body.emitBisected(groups, [&](int node) { loadSample(g.nodes()[node].input / 2); }, store);
     o << "}\n\n}  // namespace\n\n";
 
     // Flags 1 and 2 both take 1/N, 4 takes 1/sqrt(N), 8 the value 1.

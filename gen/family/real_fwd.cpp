@@ -95,12 +95,10 @@ std::string emitKernel(const FamilyModule& f, const PlanBuild& pb, const PlanEnt
       << "template <class T, int kLayout, class K>\n"
       << "inline __attribute__((always_inline)) void body(const T* source, T* destination, double s, const K& k) {\n"
       << "    (void)k;\n";
-    for (int in = 0; in < n; ++in) o << "    const double x" << in << " = ld(source, " << in << ");\n";
     auto name = [&g](int id) { return realSampleVariable(g, id); };
-    NodeEmitter body(a, o, name);
-    for (size_t q : body.partOrder()) {
+    auto loadSample = [&](int in) { o << "    const double x" << in << " = ld(source, " << in << ");\n"; };
+    auto store = [&](size_t q) {
         const OutputPart& p = a.parts[q];
-        body.need(p.value.node);
         const int e0 = elementOf(0, n, p.k, p.part), e1 = elementOf(1, n, p.k, p.part),
                   e2 = elementOf(2, n, p.k, p.part);
         const std::string idx = (e0 == e1 && e1 == e2) ? std::to_string(e0)
@@ -108,7 +106,11 @@ std::string emitKernel(const FamilyModule& f, const PlanBuild& pb, const PlanEnt
                                       std::to_string(e1) + " : " + std::to_string(e2);
         o << "    {\n        const T y = T(" << name(p.value.node) << " * s);  // " << p.name
           << "\n        st(destination, " << idx << ", " << (a.negatedAtStore[q] ? "-y" : "y") << ");\n    }\n";
-    }
+    };
+    NodeEmitter body(a, o, name);
+    std::vector<std::vector<int>> groups;
+    for (const OutputPart& p : a.parts) groups.push_back({p.value.node});
+    body.emitBisected(groups, [&](int node) { loadSample(g.nodes()[node].input / 2); }, store);
     o << "    if (kLayout == 0) {  // Im 0" << (n % 2 == 0 ? " and Im N/2" : "") << ": +0.0, not scaled\n"
       << "        st(destination, 1, T(0));\n";
     if (n % 2 == 0) o << "        st(destination, " << n + 1 << ", T(0));\n";

@@ -168,8 +168,7 @@ void emitBody(std::ostream& o, const Analysed& a, int index, const std::vector<R
       << "(const T* source, T* destination, double s, const K& k) {\n"
       << "    (void)k;\n";
     // Loads.
-    for (size_t i = 0; i < nodes.size(); ++i) {
-        if (!a.live[i] || nodes[i].op != Op::Load) continue;
+    auto load = [&](int i) {
         int in = nodes[i].input, kk = in / 2, part = in % 2;
         bool doubled = kk > n / 2;
         int spec = doubled ? n - kk : kk;
@@ -181,21 +180,22 @@ void emitBody(std::ostream& o, const Analysed& a, int index, const std::vector<R
         } else {
             idx << "L == 0 ? " << e0 << " : L == 1 ? " << e1 << " : " << e2;
         }
-        o << "    const double " << varName(g, static_cast<int>(i)) << " = double(";
+        o << "    const double " << varName(g, i) << " = double(";
         if (doubled)
             o << "load(source, " << idx.str() << ") * k.two);\n";
         else
             o << "load(source, " << idx.str() << "));\n";
-    }
+    };
     auto name = [&g](int id) { return varName(g, id); };
     NodeEmitter nodesOut(a, o, name);
     std::vector<int> roots;
     for (int j = 0; j < n; ++j) roots.push_back(g.outputs()[j].re.node);
-    for (size_t q : nodesOut.outputOrder(roots)) {
-        const int j = static_cast<int>(q), r = roots[q];
-        nodesOut.need(r);
-        o << "    store(destination, " << j << ", T(" << varName(g, r) << " * s));\n";
-    }
+    auto store = [&](size_t j) {
+        o << "    store(destination, " << j << ", T(" << varName(g, roots[j]) << " * s));\n";
+    };
+    std::vector<std::vector<int>> groups;
+    for (int r : roots) groups.push_back({r});
+    nodesOut.emitBisected(groups, load, store);
     o << "}\n\n";
 }
 
