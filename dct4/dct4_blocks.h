@@ -7,9 +7,20 @@
 // constant stands for the subtraction that the positive one would need; the
 // two give the same bits, since negation is exact and rounding symmetric.
 //
-// The blocks also serve lane types: a vector of W independent values of the
-// precision, each lane computing exactly what the scalar form computes.  The
-// 64-bit build uses 16-byte vectors (SSE2); the 32-bit x87 build has none.
+// The blocks also serve lane types: a vector of W independent values, each
+// lane computing exactly what the scalar form computes.  The 64-bit build
+// uses 16-byte vectors (SSE2); the 32-bit x87 build has none.
+//
+// Precision.  Every intermediate value is a double, in both transforms.  The
+// single-precision transform keeps floats only where it stores data (its
+// source, tables, work and temporary buffers, destination) and multiplies by
+// float constants; its working values are Wide<D>: a double, or lanes of
+// doubles, whose storage element is a float.  A value is rounded to float
+// exactly once, when it is stored, and nowhere else.  So the arithmetic is
+// that of doubles wherever the compiler keeps a value: the x87 registers at
+// 53-bit precision control give the bits of the SSE2 build, and no store of
+// an intermediate is needed (only a value beyond the exponent range of a
+// double could differ).
 #pragma once
 
 #include <cstring>
@@ -35,11 +46,47 @@ namespace zdt::dct4 {
 
 #if defined(__x86_64__) && defined(__SSE2__) && !defined(ZDT_DCT4_NO_LANES)
 #define ZDT_DCT4_LANES 1
-typedef float Lanes32 __attribute__((vector_size(16)));
 typedef double Lanes64 __attribute__((vector_size(16)));
+typedef float Floats2 __attribute__((vector_size(8)));
 #endif
 
-// Element type and width of a value type.
+// A working value of the single-precision transform (see above).
+template <class D>
+struct Wide {
+    D v;
+};
+template <class D>
+ZDT_DCT4_INLINE Wide<D> operator+(Wide<D> a, Wide<D> b) {
+    return {a.v + b.v};
+}
+template <class D>
+ZDT_DCT4_INLINE Wide<D> operator-(Wide<D> a, Wide<D> b) {
+    return {a.v - b.v};
+}
+template <class D>
+ZDT_DCT4_INLINE Wide<D> operator*(Wide<D> a, Wide<D> b) {
+    return {a.v * b.v};
+}
+template <class D>
+ZDT_DCT4_INLINE Wide<D> operator-(Wide<D> a) {
+    return {-a.v};
+}
+// The product by a float constant, widened exactly.
+template <class D>
+ZDT_DCT4_INLINE Wide<D> operator*(float c, Wide<D> a) {
+    return {static_cast<double>(c) * a.v};
+}
+
+template <class V>
+struct IsWide {
+    static constexpr bool value = false;
+};
+template <class D>
+struct IsWide<Wide<D>> {
+    static constexpr bool value = true;
+};
+
+// Storage element type and width of a value type.
 template <class V>
 struct LaneOf {
     using E = V;
@@ -47,18 +94,31 @@ struct LaneOf {
 };
 #ifdef ZDT_DCT4_LANES
 template <>
-struct LaneOf<Lanes32> {
-    using E = float;
-    static constexpr int W = 4;
-};
-template <>
 struct LaneOf<Lanes64> {
     using E = double;
     static constexpr int W = 2;
 };
 #endif
+template <class D>
+struct LaneOf<Wide<D>> {
+    using E = float;
+    static constexpr int W = LaneOf<D>::W;
+};
 template <class V>
 using Elem = typename LaneOf<V>::E;
+
+// The scalar working value of a storage element type: the type itself, but
+// Wide<double> for floats.
+template <class T>
+struct ValueOf {
+    using V = T;
+};
+template <>
+struct ValueOf<float> {
+    using V = Wide<double>;
+};
+template <class T>
+using Value = typename ValueOf<T>::V;
 
 // Loads and stores of single elements at any address.
 template <class T>
@@ -72,11 +132,65 @@ ZDT_DCT4_INLINE void put(T* p, T v) {
     std::memcpy(p, &v, sizeof v);
 }
 
+// The float nearest to v, stored at p.  On the x87 the value goes from the
+// register straight to memory (one fstps rounds it), so nothing the compiler
+// keeps afterwards can carry more than the float.
+ZDT_DCT4_INLINE void putRounded(float* p, double v) {
+#if defined(__i386__) && !defined(__SSE_MATH__) && defined(__GNUC__)
+    __asm__("fstps %0" : "=m"(*p) : "t"(v) : "st");
+#else
+    put(p, static_cast<float>(v));
+#endif
+}
+
+// The working value of one stored element, and the store of a scalar value.
+template <class V>
+ZDT_DCT4_INLINE V read(const Elem<V>* p) {
+    if constexpr (IsWide<V>::value)
+        return {static_cast<double>(load(p))};
+    else
+        return load(p);
+}
+template <class V>
+ZDT_DCT4_INLINE void write(Elem<V>* p, V v) {
+    if constexpr (IsWide<V>::value)
+        putRounded(p, v.v);
+    else
+        put(p, v);
+}
+
+#ifdef ZDT_DCT4_LANES
+// Two contiguous floats as two double lanes, and back (each lane rounded).
+ZDT_DCT4_INLINE Lanes64 widenPair(const float* p) {
+    Floats2 f;
+    std::memcpy(&f, p, sizeof f);
+    return __builtin_convertvector(f, Lanes64);
+}
+ZDT_DCT4_INLINE void putPair(float* p, Lanes64 v) {
+    Floats2 f = __builtin_convertvector(v, Floats2);
+    std::memcpy(p, &f, sizeof f);
+}
+ZDT_DCT4_INLINE Lanes64 swapLanes(Lanes64 v) {
+    typedef long long I2 __attribute__((vector_size(16)));
+    return __builtin_shuffle(v, I2{1, 0});
+}
+#endif
+
 // Lane i from p[i * step].
 template <class V>
 ZDT_DCT4_INLINE V gather(const Elem<V>* p, int step) {
     if constexpr (LaneOf<V>::W == 1) {
-        return load(p);
+        return read<V>(p);
+#ifdef ZDT_DCT4_LANES
+    } else if constexpr (IsWide<V>::value) {
+        V v;
+        if (step == 1) {
+            v.v = widenPair(p);
+        } else {
+            for (int i = 0; i < LaneOf<V>::W; ++i) v.v[i] = static_cast<double>(load(p + i * step));
+        }
+        return v;
+#endif
     } else {
         V v;
         if (step == 1) {
@@ -92,39 +206,46 @@ ZDT_DCT4_INLINE V gather(const Elem<V>* p, int step) {
 template <class V>
 ZDT_DCT4_INLINE V loadReversed(const Elem<V>* p) {
     if constexpr (LaneOf<V>::W == 1) {
-        return load(p);
+        return read<V>(p);
+#ifdef ZDT_DCT4_LANES
+    } else if constexpr (IsWide<V>::value) {
+        static_assert(LaneOf<V>::W == 2, "two double lanes");
+        return {swapLanes(widenPair(p - 1))};
     } else {
+        static_assert(LaneOf<V>::W == 2, "two double lanes");
         V v;
-        std::memcpy(&v, p - (LaneOf<V>::W - 1), sizeof v);
-        if constexpr (LaneOf<V>::W == 4) {
-            typedef int I4 __attribute__((vector_size(16)));
-            return __builtin_shuffle(v, I4{3, 2, 1, 0});
-        } else {
-            typedef long long I2 __attribute__((vector_size(16)));
-            return __builtin_shuffle(v, I2{1, 0});
-        }
+        std::memcpy(&v, p - 1, sizeof v);
+        return swapLanes(v);
+#endif
     }
 }
 
 // Lane i to p[i].
 template <class V>
 ZDT_DCT4_INLINE void store(Elem<V>* p, V v) {
-    std::memcpy(p, &v, sizeof v);
+    if constexpr (LaneOf<V>::W == 1) {
+        write<V>(p, v);
+#ifdef ZDT_DCT4_LANES
+    } else if constexpr (IsWide<V>::value) {
+        putPair(p, v.v);
+#endif
+    } else {
+        std::memcpy(p, &v, sizeof v);
+    }
 }
 
 // Lane i to p[-i].
 template <class V>
 ZDT_DCT4_INLINE void storeReversed(Elem<V>* p, V v) {
     if constexpr (LaneOf<V>::W == 1) {
-        put(p, v);
-    } else if constexpr (LaneOf<V>::W == 4) {
-        typedef int I4 __attribute__((vector_size(16)));
-        V r = __builtin_shuffle(v, I4{3, 2, 1, 0});
-        std::memcpy(p - 3, &r, sizeof r);
+        write<V>(p, v);
+#ifdef ZDT_DCT4_LANES
+    } else if constexpr (IsWide<V>::value) {
+        putPair(p - 1, swapLanes(v.v));
     } else {
-        typedef long long I2 __attribute__((vector_size(16)));
-        V r = __builtin_shuffle(v, I2{1, 0});
+        V r = swapLanes(v);
         std::memcpy(p - 1, &r, sizeof r);
+#endif
     }
 }
 

@@ -1,8 +1,9 @@
 // DCT-IV computation, as templates over the value type: the straight-line
 // kernels of lengths 2 to 32, the folded transforms of stage one with their
 // recursive split, and stage two.  The transform (dct4_transform.cpp)
-// instantiates them for floats and doubles, and for lanes of them where the
-// build has vectors.
+// instantiates them for floats and doubles: the templates take the stored
+// element type or the working value type (a double, Wide for single
+// precision, dct4_blocks.h), and lanes of values where the build has vectors.
 #pragma once
 
 #include <array>
@@ -17,11 +18,12 @@ namespace zdt::dct4 {
 
 template <class T>
 void kernel2(const T* x, T* y) {
+    using V = Value<T>;
     const T c = cosK<T>(32), s = sinK<T>(32);
-    T x0 = load(x), x1 = load(x + 1);
-    T a = c * x0, b = s * x1, d = s * x0, e = c * x1;
-    put(y, a + b);
-    put(y + 1, d - e);
+    V x0 = read<V>(x), x1 = read<V>(x + 1);
+    V a = c * x0, b = s * x1, d = s * x0, e = c * x1;
+    write(y, a + b);
+    write(y + 1, d - e);
 }
 
 template <class T>
@@ -29,36 +31,38 @@ void kernel4(const T* x, T* y) {
     const T t7 = static_cast<T>(kTan7Pi32), s7 = cosK<T>(16);
     const T t5 = static_cast<T>(kTan5Pi32), s5 = cosK<T>(48);
     const T h = cosK<T>(64);
-    T x0 = load(x), x1 = load(x + 1), x2 = load(x + 2), x3 = load(x + 3);
+    using V = Value<T>;
+    V x0 = read<V>(x), x1 = read<V>(x + 1), x2 = read<V>(x + 2), x3 = read<V>(x + 3);
     // Lifting rotations of (x0, x3) by 7pi/16 and of (x1, x2) by 5pi/16.
-    T a1 = x0 - t7 * x3;
-    T b = x3 + s7 * a1;
-    T a = a1 - t7 * b;
-    T c1 = x1 - t5 * x2;
-    T d = x2 + s5 * c1;
-    T c = c1 - t5 * d;
-    T e = b - d, f = a + c;
-    T he = h * e, hf = h * f;
-    put(y, b + d);
-    put(y + 3, a - c);
-    put(y + 1, he + hf);
-    put(y + 2, he - hf);
+    V a1 = x0 - t7 * x3;
+    V b = x3 + s7 * a1;
+    V a = a1 - t7 * b;
+    V c1 = x1 - t5 * x2;
+    V d = x2 + s5 * c1;
+    V c = c1 - t5 * d;
+    V e = b - d, f = a + c;
+    V he = h * e, hf = h * f;
+    write(y, b + d);
+    write(y + 3, a - c);
+    write(y + 1, he + hf);
+    write(y + 2, he - hf);
 }
 
 // The input fold of the group with centre a.
-template <class T, int N>
-ZDT_DCT4_INLINE void inputFold(const T* x, int a, Cx<T>& sum, Cx<T>& diff) {
+template <class V, int N>
+ZDT_DCT4_INLINE void inputFold(const Elem<V>* x, int a, Cx<V>& sum, Cx<V>& diff) {
     constexpr int M = N / 2;
-    const T h = cosK<T>(64);
-    T l = load(x + M - 1 - a), r = load(x + M + a), xa = load(x + a), xm = load(x + N - 1 - a);
-    T u = h * (l + r);
-    T v = h * (r - l);
+    const Elem<V> h = cosK<Elem<V>>(64);
+    V l = read<V>(x + M - 1 - a), r = read<V>(x + M + a), xa = read<V>(x + a), xm = read<V>(x + N - 1 - a);
+    V u = h * (l + r);
+    V v = h * (r - l);
     sum = {xa + u, v - xm};
     diff = {xa - u, xm + v};
 }
 
-template <class T, int N>
-void kernel8or16(const T* x, T* y) {
+template <class E, int N>
+void kernel8or16(const E* x, E* y) {
+    using T = Value<E>;
     constexpr int L = N / 4;
     constexpr int theta = 64 / N;  // pi/(4N) in units of pi/256
     Cx<T> z[L], w[L];
@@ -75,10 +79,10 @@ void kernel8or16(const T* x, T* y) {
     ZDT_DCT4_UNROLL
     for (int t = 0; t < L; ++t) {
         int k = 4 * reverseBits(t, log2Const(L));
-        put(y + k, lz[t].re);
-        put(y + N - 1 - k, lz[t].im);
-        put(y + k + 1, lw[t].re);
-        put(y + N - 2 - k, lw[t].im);
+        write(y + k, lz[t].re);
+        write(y + N - 1 - k, lz[t].im);
+        write(y + k + 1, lw[t].re);
+        write(y + N - 2 - k, lw[t].im);
     }
 }
 
@@ -97,9 +101,10 @@ ZDT_DCT4_INLINE void half32(const Cx<T>* v, int a2, int a1, int a3, Cx<T>* f) {
     f[3] = {cm.re - em.im, cm.im + em.re};  // cm + i em
 }
 
-template <class T>
-void kernel32(const T* x, T* y) {
-    const T h = cosK<T>(64);
+template <class E>
+void kernel32(const E* x, E* y) {
+    using T = Value<E>;
+    const E h = cosK<E>(64);
     Cx<T> sE[4], dE[4], sO[4], dO[4];
     ZDT_DCT4_UNROLL
     for (int g = 0; g < 4; ++g) {
@@ -135,7 +140,7 @@ void kernel32(const T* x, T* y) {
         out[16 + q] = hd - hs;
     }
     ZDT_DCT4_UNROLL
-    for (int i = 0; i < 32; ++i) put(y + i, out[i]);
+    for (int i = 0; i < 32; ++i) write(y + i, out[i]);
 }
 
 // ---------------------------------------------------------------------------
@@ -269,12 +274,12 @@ bool foldedByKind(int kind, const Elem<V>* x, int P, int c, int mirror, Elem<V>*
 // side by side, W at a time.
 template <class T>
 struct LaneType {
-    using V = T;
+    using V = Value<T>;
 };
 #ifdef ZDT_DCT4_LANES
 template <>
 struct LaneType<float> {
-    using V = Lanes32;
+    using V = Wide<Lanes64>;
 };
 template <>
 struct LaneType<double> {
@@ -289,7 +294,9 @@ struct LaneType<double> {
 template <class V>
 ZDT_DCT4_INLINE void scatter(Elem<V>* p, int step, V v) {
     if constexpr (LaneOf<V>::W == 1) {
-        put(p, v);
+        write<V>(p, v);
+    } else if constexpr (IsWide<V>::value) {
+        for (int i = 0; i < LaneOf<V>::W; ++i) put(p + i * step, static_cast<float>(v.v[i]));
     } else {
         for (int i = 0; i < LaneOf<V>::W; ++i) put(p + i * step, v[i]);
     }

@@ -5,8 +5,10 @@
 // kernel's arithmetic is meant to change.
 //
 // Each row is {name, hash of flag 1, flag 2, flag 4, flag 8}, the hash being
-// FNV-1a over the bytes of the whole destination.  Print the rows of this
-// build with --gtest_also_run_disabled_tests --gtest_filter=KernelBits.DISABLED_*.
+// FNV-1a over the bytes of the whole destination.  The DCT-IV, whose
+// transforms work through a setup, has its own rows (dct4_bits.inc, below).
+// Print the rows of this build with --gtest_also_run_disabled_tests
+// --gtest_filter=KernelBits.DISABLED_*.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,6 +16,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "harness.h"
@@ -78,6 +81,14 @@ std::vector<double> inputValues(size_t count) {
     return v;
 }
 
+// FNV-1a over the bytes of an array.
+uint64_t fnv1a(const void* data, size_t bytes) {
+    uint64_t h = 1469598103934665603ull;
+    const auto* b = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < bytes; ++i) h = (h ^ b[i]) * 1099511628211ull;
+    return h;
+}
+
 template <class T>
 uint64_t hashOf(const BuiltExport& e, Shape s, int flag) {
     const std::vector<double> values = inputValues(s.in);
@@ -86,10 +97,7 @@ uint64_t hashOf(const BuiltExport& e, Shape s, int flag) {
     Status st = e.family == Family::WHT ? reinterpret_cast<WithBuffer>(fn)(src.data(), dst.data(), flag, nullptr)
                                         : reinterpret_cast<Fixed>(fn)(src.data(), dst.data(), flag);
     EXPECT_EQ(st, StatusOk) << e.name << " flag " << flag;
-    uint64_t h = 1469598103934665603ull;
-    const auto* b = reinterpret_cast<const unsigned char*>(dst.data());
-    for (size_t i = 0; i < dst.size() * sizeof(T); ++i) h = (h ^ b[i]) * 1099511628211ull;
-    return h;
+    return fnv1a(dst.data(), dst.size() * sizeof(T));
 }
 
 struct Row {
@@ -130,6 +138,93 @@ TEST(KernelBits, EveryKernelGivesTheRecordedBits) {
     }
     // Every recorded kernel is still built.
     EXPECT_EQ(seen, want.size());
+}
+
+// ---------------------------------------------------------------------------
+// The DCT-IV, a few lengths of every setup kind and stage-one arrangement in
+// both precisions, on the same inputs: {precision in bits, length, hash of the
+// destination}.  Each length runs through a setup in caller memory and through
+// an allocated one, and both give the recorded bits.  The double-precision
+// tables come from the platform's sin and cos, whose results differ in the last
+// bit between the two builds for a few angles from length 128 on (sin(27 pi/512)
+// is the first), so the 64f rows hold the lengths at which both builds agree:
+// 2 to 64, 256, 512, 1024 and 4096.
+
+struct Dct4Row {
+    int precision;
+    int32_t length;
+    uint64_t bits;
+};
+
+const Dct4Row kDct4Recorded[] = {
+#include "dct4_bits.inc"
+};
+
+template <class T>
+struct Dct4;
+template <>
+struct Dct4<float> {
+    using Setup = DCT4Setup_32f;
+    static Status getSize(int32_t n, int32_t* s) { return zdtkDCT4GetSize_32f(n, s); }
+    static Status init(Setup** out, int32_t n, uint8_t* m) { return zdtkDCT4Init_32f(out, n, m); }
+    static Status initAlloc(Setup** out, int32_t n) { return zdtkDCT4InitAlloc_32f(out, n); }
+    static Status release(Setup* s) { return zdtkDCT4Free_32f(s); }
+    static Status run(const float* x, float* y, Setup* s) { return zdtkDCT4_32f(x, y, s); }
+};
+template <>
+struct Dct4<double> {
+    using Setup = DCT4Setup_64f;
+    static Status getSize(int32_t n, int32_t* s) { return zdtkDCT4GetSize_64f(n, s); }
+    static Status init(Setup** out, int32_t n, uint8_t* m) { return zdtkDCT4Init_64f(out, n, m); }
+    static Status initAlloc(Setup** out, int32_t n) { return zdtkDCT4InitAlloc_64f(out, n); }
+    static Status release(Setup* s) { return zdtkDCT4Free_64f(s); }
+    static Status run(const double* x, double* y, Setup* s) { return zdtkDCT4_64f(x, y, s); }
+};
+
+// The hash of one transform through the given setup, into a guarded array.
+template <class T>
+uint64_t dct4Hash(typename Dct4<T>::Setup* setup, int32_t n) {
+    const std::vector<double> values = inputValues(static_cast<size_t>(n));
+    const std::vector<T> src(values.begin(), values.end());
+    zdt::test::Guarded<T> dst(static_cast<size_t>(n), sizeof(T) / 2);
+    EXPECT_EQ(Dct4<T>::run(src.data(), dst.data(), setup), StatusOk) << n;
+    EXPECT_TRUE(dst.guardsIntact()) << n;
+    const std::vector<T> y = dst.get();
+    return fnv1a(y.data(), y.size() * sizeof(T));
+}
+
+// {caller memory, allocated} hashes of one length.
+template <class T>
+std::pair<uint64_t, uint64_t> dct4Hashes(int32_t n) {
+    int32_t bytes = 0;
+    EXPECT_EQ(Dct4<T>::getSize(n, &bytes), StatusOk) << n;
+    std::vector<uint8_t> memory(static_cast<size_t>(bytes));
+    typename Dct4<T>::Setup* inCaller = nullptr;
+    typename Dct4<T>::Setup* allocated = nullptr;
+    EXPECT_EQ(Dct4<T>::init(&inCaller, n, memory.data()), StatusOk) << n;
+    EXPECT_EQ(Dct4<T>::initAlloc(&allocated, n), StatusOk) << n;
+    if (!inCaller || !allocated) return {0, 0};
+    const std::pair<uint64_t, uint64_t> h{dct4Hash<T>(inCaller, n), dct4Hash<T>(allocated, n)};
+    EXPECT_EQ(Dct4<T>::release(allocated), StatusOk);
+    return h;
+}
+
+uint64_t dct4Hash(int precision, int32_t n, const char* what) {
+    const auto h = precision == 32 ? dct4Hashes<float>(n) : dct4Hashes<double>(n);
+    EXPECT_EQ(h.first, h.second) << what << " " << precision << "f " << n << ": caller memory and allocated differ";
+    return h.first;
+}
+
+TEST(KernelBits, DCT4GivesTheRecordedBits) {
+    for (const Dct4Row& r : kDct4Recorded)
+        EXPECT_EQ(dct4Hash(r.precision, r.length, "DCT-IV"), r.bits) << "DCT-IV " << r.precision << "f " << r.length;
+}
+
+TEST(KernelBits, DISABLED_PrintDCT4Rows) {
+    for (int precision : {32, 64})
+        for (int32_t n : {2, 4, 8, 16, 32, 64, 128, 256, 512, 1024, 2048, 4096, 8192, 131072})
+            std::printf("{%d, %d, 0x%016llxull},\n", precision, n,
+                        static_cast<unsigned long long>(dct4Hash(precision, n, "DCT-IV")));
 }
 
 TEST(KernelBits, DISABLED_PrintRows) {
