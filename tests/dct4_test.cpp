@@ -27,14 +27,9 @@ namespace d4 = zdt::dct4;
 
 // ---------------------------------------------------------------------------
 // Every test thread runs at the 53 bits that the test main sets, since the
-// library computes under its caller's settings (ExtendedPrecision, in the
-// harness, switches to 64 bits around the long-double references).
-
-#if defined(_WIN32) && !defined(_WIN64)
-void callerPrecision() { _controlfp(_PC_53, _MCW_PC); }
-#else
-void callerPrecision() {}
-#endif
+// library computes under its caller's settings (callerPrecision, in the
+// harness; ExtendedPrecision switches to 64 bits around the long-double
+// references).
 
 // ---------------------------------------------------------------------------
 // The two precisions behind one interface.

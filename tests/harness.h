@@ -100,10 +100,14 @@ struct ExtendedPrecision {
     ExtendedPrecision(const ExtendedPrecision&) = delete;
     ExtendedPrecision& operator=(const ExtendedPrecision&) = delete;
 };
+// A thread that a test starts sets the caller's 53 bits itself: a new thread
+// need not inherit them (Wine starts threads at 64 bits).
+inline void callerPrecision() { _controlfp(_PC_53, _MCW_PC); }
 #else
 struct ExtendedPrecision {
     ExtendedPrecision() {}  // the native build computes long double at full precision already
 };
+inline void callerPrecision() {}
 #endif
 
 // ---------------------------------------------------------------------------

@@ -518,6 +518,7 @@ TEST(WHT, ConcurrentCalls) {
     std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t)
         threads.emplace_back([&, t] {
+            callerPrecision();
             std::vector<unsigned char> buf(73728);
             for (int round = 0; round < 3; ++round)
                 for (int order = 1; order <= 13; ++order) {
