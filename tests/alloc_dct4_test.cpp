@@ -7,29 +7,14 @@
 
 #include <vector>
 
+#include "dct4_api.h"
 #include "zdtcore_double.h"
 #include "zdtk.h"
 
 namespace {
 
-struct Api32 {
-    using Setup = DCT4Setup_32f;
-    static Status getSize(int32_t n, int32_t* s) { return zdtkDCT4GetSize_32f(n, s); }
-    static Status init(Setup** out, int32_t n, uint8_t* m) { return zdtkDCT4Init_32f(out, n, m); }
-    static Status initAlloc(Setup** out, int32_t n) { return zdtkDCT4InitAlloc_32f(out, n); }
-    static Status release(Setup* s) { return zdtkDCT4Free_32f(s); }
-    static Status run(const float* x, float* y, Setup* s) { return zdtkDCT4_32f(x, y, s); }
-    using T = float;
-};
-struct Api64 {
-    using Setup = DCT4Setup_64f;
-    static Status getSize(int32_t n, int32_t* s) { return zdtkDCT4GetSize_64f(n, s); }
-    static Status init(Setup** out, int32_t n, uint8_t* m) { return zdtkDCT4Init_64f(out, n, m); }
-    static Status initAlloc(Setup** out, int32_t n) { return zdtkDCT4InitAlloc_64f(out, n); }
-    static Status release(Setup* s) { return zdtkDCT4Free_64f(s); }
-    static Status run(const double* x, double* y, Setup* s) { return zdtkDCT4_64f(x, y, s); }
-    using T = double;
-};
+using Api32 = zdt::test::Dct4Api<float>;
+using Api64 = zdt::test::Dct4Api<double>;
 
 ZdtcoreDoubleCounts counts() {
     ZdtcoreDoubleCounts c;

@@ -14,6 +14,7 @@
 
 #include "../dct4/dct4_kernels.h"
 #include "../dct4/dct4_setup.h"
+#include "dct4_api.h"
 #include "harness.h"
 
 #if defined(_WIN32) && !defined(_WIN64)
@@ -34,26 +35,8 @@ namespace d4 = zdt::dct4;
 // ---------------------------------------------------------------------------
 // The two precisions behind one interface.
 
-struct Api32 {
-    using T = float;
-    using Setup = DCT4Setup_32f;
-    static constexpr int32_t e = 4;
-    static Status getSize(int32_t n, int32_t* s) { return zdtkDCT4GetSize_32f(n, s); }
-    static Status init(Setup** out, int32_t n, uint8_t* m) { return zdtkDCT4Init_32f(out, n, m); }
-    static Status initAlloc(Setup** out, int32_t n) { return zdtkDCT4InitAlloc_32f(out, n); }
-    static Status release(Setup* s) { return zdtkDCT4Free_32f(s); }
-    static Status run(const T* x, T* y, Setup* s) { return zdtkDCT4_32f(x, y, s); }
-};
-struct Api64 {
-    using T = double;
-    using Setup = DCT4Setup_64f;
-    static constexpr int32_t e = 8;
-    static Status getSize(int32_t n, int32_t* s) { return zdtkDCT4GetSize_64f(n, s); }
-    static Status init(Setup** out, int32_t n, uint8_t* m) { return zdtkDCT4Init_64f(out, n, m); }
-    static Status initAlloc(Setup** out, int32_t n) { return zdtkDCT4InitAlloc_64f(out, n); }
-    static Status release(Setup* s) { return zdtkDCT4Free_64f(s); }
-    static Status run(const T* x, T* y, Setup* s) { return zdtkDCT4_64f(x, y, s); }
-};
+using Api32 = zdt::test::Dct4Api<float>;
+using Api64 = zdt::test::Dct4Api<double>;
 
 // A setup built in caller memory, in a block placed at a chosen distance
 // after a multiple of 32.

@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "dct4_api.h"
 #include "harness.h"
 
 
@@ -161,25 +162,7 @@ const Dct4Row kDct4Recorded[] = {
 };
 
 template <class T>
-struct Dct4;
-template <>
-struct Dct4<float> {
-    using Setup = DCT4Setup_32f;
-    static Status getSize(int32_t n, int32_t* s) { return zdtkDCT4GetSize_32f(n, s); }
-    static Status init(Setup** out, int32_t n, uint8_t* m) { return zdtkDCT4Init_32f(out, n, m); }
-    static Status initAlloc(Setup** out, int32_t n) { return zdtkDCT4InitAlloc_32f(out, n); }
-    static Status release(Setup* s) { return zdtkDCT4Free_32f(s); }
-    static Status run(const float* x, float* y, Setup* s) { return zdtkDCT4_32f(x, y, s); }
-};
-template <>
-struct Dct4<double> {
-    using Setup = DCT4Setup_64f;
-    static Status getSize(int32_t n, int32_t* s) { return zdtkDCT4GetSize_64f(n, s); }
-    static Status init(Setup** out, int32_t n, uint8_t* m) { return zdtkDCT4Init_64f(out, n, m); }
-    static Status initAlloc(Setup** out, int32_t n) { return zdtkDCT4InitAlloc_64f(out, n); }
-    static Status release(Setup* s) { return zdtkDCT4Free_64f(s); }
-    static Status run(const double* x, double* y, Setup* s) { return zdtkDCT4_64f(x, y, s); }
-};
+using Dct4 = zdt::test::Dct4Api<T>;
 
 // The hash of one transform through the given setup, into a guarded array.
 template <class T>
