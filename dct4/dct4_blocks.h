@@ -29,8 +29,10 @@
 
 #if defined(__GNUC__)
 #define ZDT_DCT4_INLINE inline __attribute__((always_inline))
+#define ZDT_DCT4_LAMBDA __attribute__((always_inline))
 #else
 #define ZDT_DCT4_INLINE inline
+#define ZDT_DCT4_LAMBDA
 #endif
 
 // Loops of a fixed small trip count, written out by the compiler.
@@ -357,17 +359,21 @@ constexpr int log2Const(int n) { return n <= 1 ? 0 : 1 + log2Const(n / 2); }
 
 // Conjugate-pair split of L values into L leaves: a_p = z_p + conj(z_(L-1-p)),
 // b_p the rotation by pi(2p+1)/(2L) of z_p - conj(z_(L-1-p)); then the split
-// of the a's, then of the b's.
-template <class T, int L>
-ZDT_DCT4_INLINE void conjugatePairSplit(const Cx<T>* z, Cx<T>* leaf) {
+// of the a's, then of the b's.  The values come from in(p) and leaf t goes to
+// emit(t, value) as soon as it is formed, so that a caller can form each value
+// where it is first needed and store each leaf at once: one branch is finished
+// before the next begins, and few values are live at a time (on the x87, with
+// its eight registers, that is most of the cost).
+template <class T, int L, class In, class Emit>
+ZDT_DCT4_INLINE void conjugatePairSplitEach(In&& in, Emit&& emit) {
     if constexpr (L == 1) {
-        leaf[0] = z[0];
+        emit(0, in(0));
     } else {
         Cx<T> a[L / 2], b[L / 2];
         ZDT_DCT4_UNROLL
         for (int p = 0; p < L / 2; ++p) {
-            const Cx<T>& lo = z[p];
-            const Cx<T>& hi = z[L - 1 - p];
+            const Cx<T> lo = in(p);
+            const Cx<T> hi = in(L - 1 - p);
             a[p] = {lo.re + hi.re, lo.im - hi.im};
             T dr = lo.re - hi.re;
             T di = lo.im + hi.im;
@@ -376,42 +382,58 @@ ZDT_DCT4_INLINE void conjugatePairSplit(const Cx<T>* z, Cx<T>* leaf) {
             else
                 b[p] = rotateK(dr, di, 128 * (2 * p + 1) / L);
         }
-        conjugatePairSplit<T, L / 2>(a, leaf);
-        conjugatePairSplit<T, L / 2>(b, leaf + L / 2);
+        conjugatePairSplitEach<T, L / 2>([&](int i) ZDT_DCT4_LAMBDA { return a[i]; }, emit);
+        conjugatePairSplitEach<T, L / 2>([&](int i) ZDT_DCT4_LAMBDA { return b[i]; },
+                                         [&](int t, Cx<T> v) ZDT_DCT4_LAMBDA { emit(t + L / 2, v); });
     }
 }
 
-// The same leaves with two levels formed at once and their rotations merged
-// (L = 32 and its branches of 8).
 template <class T, int L>
-ZDT_DCT4_INLINE void conjugatePairSplit4(const Cx<T>* z, Cx<T>* leaf) {
+ZDT_DCT4_INLINE void conjugatePairSplit(const Cx<T>* z, Cx<T>* leaf) {
+    conjugatePairSplitEach<T, L>([&](int i) ZDT_DCT4_LAMBDA { return z[i]; }, [&](int t, Cx<T> v) ZDT_DCT4_LAMBDA { leaf[t] = v; });
+}
+
+// The same leaves with two levels formed at once and their rotations merged
+// (L = 32 and its branches of 8); values from in(p), leaves to emit(t, value)
+// as above, each branch of L/4 leaves finished before the next.
+template <class T, int L, class In, class Emit>
+ZDT_DCT4_INLINE void conjugatePairSplit4Each(In&& in, Emit&& emit) {
     constexpr int Q = L / 4;
     Cx<T> aa[Q], ab[Q], ba[Q], bb[Q];
     ZDT_DCT4_UNROLL
     for (int p = 0; p < Q; ++p) {
         int q = L / 2 - 1 - p;
-        Cx<T> sp = {z[p].re + z[L - 1 - p].re, z[p].im - z[L - 1 - p].im};
-        Cx<T> dp = {z[p].re - z[L - 1 - p].re, z[p].im + z[L - 1 - p].im};
-        Cx<T> sq = {z[q].re + z[L - 1 - q].re, z[q].im - z[L - 1 - q].im};
-        Cx<T> dq = {z[q].re - z[L - 1 - q].re, z[q].im + z[L - 1 - q].im};
+        const Cx<T> zp = in(p), zP = in(L - 1 - p);
+        Cx<T> sp = {zp.re + zP.re, zp.im - zP.im};
+        Cx<T> dp = {zp.re - zP.re, zp.im + zP.im};
+        const Cx<T> zq = in(q), zQ = in(L - 1 - q);
+        Cx<T> sq = {zq.re + zQ.re, zq.im - zQ.im};
+        Cx<T> dq = {zq.re - zQ.re, zq.im + zQ.im};
         aa[p] = {sp.re + sq.re, sp.im - sq.im};
         ab[p] = rotateK(sp.re - sq.re, sp.im + sq.im, 256 * (2 * p + 1) / L);
         int phi = 128 * (2 * p + 1) / L;
         ba[p] = rotateK(dp.re - dq.im, dp.im - dq.re, phi);
         bb[p] = rotateK(dp.re + dq.im, dp.im + dq.re, 3 * phi);
     }
-    if constexpr (Q == 8) {
-        conjugatePairSplit4<T, 8>(aa, leaf);
-        conjugatePairSplit4<T, 8>(ab, leaf + Q);
-        conjugatePairSplit4<T, 8>(ba, leaf + 2 * Q);
-        conjugatePairSplit4<T, 8>(bb, leaf + 3 * Q);
-    } else {
-        static_assert(Q == 2, "branches of 8 or 2 values");
-        conjugatePairSplit<T, 2>(aa, leaf);
-        conjugatePairSplit<T, 2>(ab, leaf + Q);
-        conjugatePairSplit<T, 2>(ba, leaf + 2 * Q);
-        conjugatePairSplit<T, 2>(bb, leaf + 3 * Q);
-    }
+    auto branch = [&](const Cx<T>* z, int first) ZDT_DCT4_LAMBDA {
+        auto from = [&](int i) ZDT_DCT4_LAMBDA { return z[i]; };
+        auto to = [&](int t, Cx<T> v) ZDT_DCT4_LAMBDA { emit(first + t, v); };
+        if constexpr (Q == 8) {
+            conjugatePairSplit4Each<T, 8>(from, to);
+        } else {
+            static_assert(Q == 2, "branches of 8 or 2 values");
+            conjugatePairSplitEach<T, 2>(from, to);
+        }
+    };
+    branch(aa, 0);
+    branch(ab, Q);
+    branch(ba, 2 * Q);
+    branch(bb, 3 * Q);
+}
+
+template <class T, int L>
+ZDT_DCT4_INLINE void conjugatePairSplit4(const Cx<T>* z, Cx<T>* leaf) {
+    conjugatePairSplit4Each<T, L>([&](int i) ZDT_DCT4_LAMBDA { return z[i]; }, [&](int t, Cx<T> v) ZDT_DCT4_LAMBDA { leaf[t] = v; });
 }
 
 }  // namespace zdt::dct4

@@ -470,37 +470,42 @@ constexpr std::array<int, R> stageTwoColumns() {
     return sigma;
 }
 
-// Rows k .. k+W-1 side by side, lane i holding row k + i.
+// Slot of each column in a stage-two table row (the inverse of the columns).
+template <int R>
+constexpr std::array<int, R> stageTwoSlots() {
+    constexpr auto sigma = stageTwoColumns<R>();
+    std::array<int, R> slot{};
+    for (int j = 0; j < R; ++j) slot[sigma[j]] = j;
+    return slot;
+}
+
+// Rows k .. k+W-1 side by side, lane i holding row k + i.  Each twiddled
+// value is formed where the split first needs it, and each leaf is stored as
+// soon as it is formed.
 template <class V, int R>
 void stageTwoRows(const Elem<V>* work, const Elem<V>* table, Elem<V>* y, int m, int n) {
-    static constexpr auto sigma = stageTwoColumns<R>();
+    static constexpr auto slot = stageTwoSlots<R>();
     static constexpr auto reversed = bitReversal<R>();
     constexpr int W = LaneOf<V>::W;
     for (int k = 0; k < m; k += W) {
-        Cx<V> v[R];
         const Elem<V>* row = table + 2 * R * k;
-        // The twiddles come from the table: a short loop keeps the row's code
-        // compact.
-        ZDT_DCT4_UNROLL4
-        for (int j = 0; j < R; ++j) {
-            int c = sigma[j];
+        auto in = [&](int c) ZDT_DCT4_LAMBDA {
+            int j = slot[c];
             V a = gather<V>(work + c + 2 * R * k, 2 * R);
             V b = gather<V>(work + c + R * (2 * k + 1), 2 * R);
             V g = gather<V>(row + 2 * j, 2 * R);
             V h = gather<V>(row + 2 * j + 1, 2 * R);
-            v[c] = rotate(a, b, g, h);
-        }
-        Cx<V> leaf[R];
-        if constexpr (R == 32)
-            conjugatePairSplit4<V, 32>(v, leaf);
-        else
-            conjugatePairSplit<V, R>(v, leaf);
-        ZDT_DCT4_UNROLL4
-        for (int t = 0; t < R; ++t) {
+            return rotate(a, b, g, h);
+        };
+        auto out = [&](int t, Cx<V> leaf) ZDT_DCT4_LAMBDA {
             int pos = 2 * m * reversed[t] + k;
-            store<V>(y + pos, leaf[t].re);
-            storeReversed<V>(y + n - 1 - pos, leaf[t].im);
-        }
+            store<V>(y + pos, leaf.re);
+            storeReversed<V>(y + n - 1 - pos, leaf.im);
+        };
+        if constexpr (R == 32)
+            conjugatePairSplit4Each<V, 32>(in, out);
+        else
+            conjugatePairSplitEach<V, R>(in, out);
     }
 }
 
