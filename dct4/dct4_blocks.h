@@ -300,51 +300,63 @@ ZDT_DCT4_INLINE Cx<T> sub(Cx<T> a, Cx<T> b) {
     return {a.re - b.re, a.im - b.im};
 }
 
-// D[u] = sum_a e^(2 pi i u a / 4) V_a: V0 +- V2 and V1 +- V3 first.
+// D[u] = sum_a e^(2 pi i u a / 4) V_a: V0 +- V2 and V1 +- V3 first.  V_a
+// comes from in(a) and D[u] goes to emit(u, value) (see the conjugate-pair
+// split below for why).
+template <class T, class In, class Emit>
+ZDT_DCT4_INLINE void dft4Each(In&& in, Emit&& emit) {
+    const Cx<T> v0 = in(0), v2 = in(2);
+    Cx<T> s02 = add(v0, v2);
+    Cx<T> d02 = sub(v0, v2);
+    const Cx<T> v1 = in(1), v3 = in(3);
+    Cx<T> s13 = add(v1, v3);
+    Cx<T> d13 = sub(v1, v3);
+    emit(0, add(s02, s13));
+    emit(2, sub(s02, s13));
+    emit(1, Cx<T>{d02.re - d13.im, d02.im + d13.re});
+    emit(3, Cx<T>{d02.re + d13.im, d02.im - d13.re});
+}
+
 template <class T>
 ZDT_DCT4_INLINE void dft4(const Cx<T>* v, Cx<T>* d) {
-    Cx<T> s02 = add(v[0], v[2]);
-    Cx<T> d02 = sub(v[0], v[2]);
-    Cx<T> s13 = add(v[1], v[3]);
-    Cx<T> d13 = sub(v[1], v[3]);
-    d[0] = add(s02, s13);
-    d[2] = sub(s02, s13);
-    d[1] = {d02.re - d13.im, d02.im + d13.re};
-    d[3] = {d02.re + d13.im, d02.im - d13.re};
+    dft4Each<T>([&](int a) ZDT_DCT4_LAMBDA { return v[a]; }, [&](int u, Cx<T> x) ZDT_DCT4_LAMBDA { d[u] = x; });
 }
 
 // Radix-8 DFT in radix-2 form: sums and differences of V_a and V_(a+4), then
-// the 4-point DFTs of the sums and of the rotated differences.
+// the 4-point DFTs of the sums and of the rotated differences.  V_a from
+// in(a), D[u] to emit(u, value).
+template <class T, class In, class Emit>
+ZDT_DCT4_INLINE void dft8Each(In&& in, Emit&& emit) {
+    const Elem<T> h = cosK<Elem<T>>(64);
+    Cx<T> a[4], bt[4];
+    ZDT_DCT4_UNROLL
+    for (int i = 0; i < 4; ++i) {
+        const Cx<T> lo = in(i), hi = in(i + 4);
+        a[i] = add(lo, hi);
+        Cx<T> b = sub(lo, hi);
+        if (i == 0) {
+            bt[0] = b;
+        } else if (i == 1) {
+            T x = b.re - b.im;
+            T y = b.re + b.im;
+            bt[1] = {h * x, h * y};  // e^(i pi/4) b1
+        } else if (i == 2) {
+            bt[2] = {-b.im, b.re};  // i b2
+        } else {
+            T x = b.re + b.im;
+            T y = b.re - b.im;
+            bt[3] = {-(h * x), h * y};  // e^(3 i pi/4) b3
+        }
+    }
+    dft4Each<T>([&](int i) ZDT_DCT4_LAMBDA { return a[i]; },
+                [&](int u, Cx<T> v) ZDT_DCT4_LAMBDA { emit(2 * u, v); });
+    dft4Each<T>([&](int i) ZDT_DCT4_LAMBDA { return bt[i]; },
+                [&](int u, Cx<T> v) ZDT_DCT4_LAMBDA { emit(2 * u + 1, v); });
+}
+
 template <class T>
 ZDT_DCT4_INLINE void dft8(const Cx<T>* v, Cx<T>* d) {
-    const Elem<T> h = cosK<Elem<T>>(64);
-    Cx<T> a[4], b[4];
-    ZDT_DCT4_UNROLL
-    for (int i = 0; i < 4; ++i) {
-        a[i] = add(v[i], v[i + 4]);
-        b[i] = sub(v[i], v[i + 4]);
-    }
-    Cx<T> bt[4];
-    bt[0] = b[0];
-    {
-        T x = b[1].re - b[1].im;
-        T y = b[1].re + b[1].im;
-        bt[1] = {h * x, h * y};  // e^(i pi/4) b1
-    }
-    bt[2] = {-b[2].im, b[2].re};  // i b2
-    {
-        T x = b[3].re + b[3].im;
-        T y = b[3].re - b[3].im;
-        bt[3] = {-(h * x), h * y};  // e^(3 i pi/4) b3
-    }
-    Cx<T> even[4], odd[4];
-    dft4(a, even);
-    dft4(bt, odd);
-    ZDT_DCT4_UNROLL
-    for (int i = 0; i < 4; ++i) {
-        d[2 * i] = even[i];
-        d[2 * i + 1] = odd[i];
-    }
+    dft8Each<T>([&](int a) ZDT_DCT4_LAMBDA { return v[a]; }, [&](int u, Cx<T> x) ZDT_DCT4_LAMBDA { d[u] = x; });
 }
 
 // Index t with its `bits` low bits reversed.

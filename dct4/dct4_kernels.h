@@ -324,6 +324,8 @@ ZDT_DCT4_INLINE Cx<V> twiddle(Cx<V> v, const Elem<V>* entry, int rowStep) {
 }
 
 // The rows k1 .. k1+W-1 of the step side by side, lane i holding row k1 + i.
+// Each value is read and twiddled where its DFT first needs it, and each
+// output stored as soon as it is formed.
 template <class V, int r>
 void subTwiddleStepR(uint8_t* base, const RadixStepPlan* p, const Elem<V>* temp, Elem<V>* out, int column) {
     using E = Elem<V>;
@@ -332,58 +334,54 @@ void subTwiddleStepR(uint8_t* base, const RadixStepPlan* p, const Elem<V>* temp,
     const int mp = p->rows, sp = p->innerSize, s = p->transformSize, d = p->outputStride;
     E* o = out + column;
     for (int k1 = 0; k1 < mp; k1 += W) {
-        Cx<V> y[r];
-        for (int j = 0; j < r; ++j)
-            y[j] = {gather<V>(temp + j + r * 2 * k1, 2 * r), gather<V>(temp + j + r * (2 * k1 + 1), 2 * r)};
+        auto y = [&](int j) ZDT_DCT4_LAMBDA {
+            return Cx<V>{gather<V>(temp + j + r * 2 * k1, 2 * r), gather<V>(temp + j + r * (2 * k1 + 1), 2 * r)};
+        };
         if constexpr (r == 8) {
             const E* rowA = table + 14 * k1;
-            Cx<V> v[8], dd[8];
-            v[0] = y[0];
-            ZDT_DCT4_UNROLL
-            for (int a = 1; a < 8; ++a) v[a] = twiddle(y[a], rowA + 2 * (a - 1), 14);
-            dft8(v, dd);
-            for (int u = 0; u < 8; ++u) storeFolded(o, d, s, k1 + sp * u, dd[u]);
+            dft8Each<V>(
+                [&](int a) ZDT_DCT4_LAMBDA { return a == 0 ? y(0) : twiddle(y(a), rowA + 2 * (a - 1), 14); },
+                [&](int u, Cx<V> v) ZDT_DCT4_LAMBDA { storeFolded(o, d, s, k1 + sp * u, v); });
         } else if constexpr (r == 16) {
             const E* rowA = table + 6 * k1;
             Cx<V> w[4][4];
+            ZDT_DCT4_UNROLL
             for (int g = 0; g < 4; ++g) {
-                Cx<V> v[4];
-                v[0] = y[g];
-                ZDT_DCT4_UNROLL
-                for (int a = 1; a < 4; ++a) v[a] = twiddle(y[g + 4 * a], rowA + 2 * (a - 1), 6);
-                dft4(v, w[g]);
+                dft4Each<V>(
+                    [&](int a) ZDT_DCT4_LAMBDA {
+                        return a == 0 ? y(g) : twiddle(y(g + 4 * a), rowA + 2 * (a - 1), 6);
+                    },
+                    [&](int u, Cx<V> v) ZDT_DCT4_LAMBDA { w[g][u] = v; });
             }
             const E* blockB = table + 6 * mp;
+            ZDT_DCT4_UNROLL
             for (int u = 0; u < 4; ++u) {
                 const E* rowB = blockB + 6 * (4 * k1 + u);
-                Cx<V> v[4], dd[4];
-                v[0] = w[0][u];
-                ZDT_DCT4_UNROLL
-                for (int a = 1; a < 4; ++a) v[a] = twiddle(w[a][u], rowB + 2 * (a - 1), 24);
-                dft4(v, dd);
-                ZDT_DCT4_UNROLL
-                for (int q = 0; q < 4; ++q) storeFolded(o, d, s, k1 + sp * u + 4 * sp * q, dd[q]);
+                dft4Each<V>(
+                    [&](int a) ZDT_DCT4_LAMBDA {
+                        return a == 0 ? w[0][u] : twiddle(w[a][u], rowB + 2 * (a - 1), 24);
+                    },
+                    [&](int q, Cx<V> v) ZDT_DCT4_LAMBDA { storeFolded(o, d, s, k1 + sp * u + 4 * sp * q, v); });
             }
         } else {
             const E* rowA = table + 14 * k1;
             Cx<V> w[4][8];
+            ZDT_DCT4_UNROLL
             for (int g = 0; g < 4; ++g) {
-                Cx<V> v[8];
-                v[0] = y[g];
-                ZDT_DCT4_UNROLL
-                for (int a = 1; a < 8; ++a) v[a] = twiddle(y[g + 4 * a], rowA + 2 * (a - 1), 14);
-                dft8(v, w[g]);
+                dft8Each<V>(
+                    [&](int a) ZDT_DCT4_LAMBDA {
+                        return a == 0 ? y(g) : twiddle(y(g + 4 * a), rowA + 2 * (a - 1), 14);
+                    },
+                    [&](int u, Cx<V> v) ZDT_DCT4_LAMBDA { w[g][u] = v; });
             }
             const E* blockB = table + 14 * mp;
             for (int u = 0; u < 8; ++u) {
                 const E* rowB = blockB + 6 * (8 * k1 + u);
-                Cx<V> v[4], dd[4];
-                v[0] = w[0][u];
-                ZDT_DCT4_UNROLL
-                for (int a = 1; a < 4; ++a) v[a] = twiddle(w[a][u], rowB + 2 * (a - 1), 48);
-                dft4(v, dd);
-                ZDT_DCT4_UNROLL
-                for (int q = 0; q < 4; ++q) storeFolded(o, d, s, k1 + sp * u + 8 * sp * q, dd[q]);
+                dft4Each<V>(
+                    [&](int a) ZDT_DCT4_LAMBDA {
+                        return a == 0 ? w[0][u] : twiddle(w[a][u], rowB + 2 * (a - 1), 48);
+                    },
+                    [&](int q, Cx<V> v) ZDT_DCT4_LAMBDA { storeFolded(o, d, s, k1 + sp * u + 8 * sp * q, v); });
             }
         }
     }
