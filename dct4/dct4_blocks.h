@@ -27,6 +27,9 @@
 
 #include "dct4_constants.h"
 
+// ZDT_DCT4_LAMBDA marks the accessors and sinks that the blocks below take:
+// without it GCC leaves some of them out of line in the long rows, and the
+// single-precision values then travel through memory as integer copies.
 #if defined(__GNUC__)
 #define ZDT_DCT4_INLINE inline __attribute__((always_inline))
 #define ZDT_DCT4_LAMBDA __attribute__((always_inline))
@@ -402,7 +405,8 @@ ZDT_DCT4_INLINE void conjugatePairSplitEach(In&& in, Emit&& emit) {
 
 template <class T, int L>
 ZDT_DCT4_INLINE void conjugatePairSplit(const Cx<T>* z, Cx<T>* leaf) {
-    conjugatePairSplitEach<T, L>([&](int i) ZDT_DCT4_LAMBDA { return z[i]; }, [&](int t, Cx<T> v) ZDT_DCT4_LAMBDA { leaf[t] = v; });
+    conjugatePairSplitEach<T, L>([&](int i) ZDT_DCT4_LAMBDA { return z[i]; },
+                                  [&](int t, Cx<T> v) ZDT_DCT4_LAMBDA { leaf[t] = v; });
 }
 
 // The same leaves with two levels formed at once and their rotations merged
@@ -445,7 +449,8 @@ ZDT_DCT4_INLINE void conjugatePairSplit4Each(In&& in, Emit&& emit) {
 
 template <class T, int L>
 ZDT_DCT4_INLINE void conjugatePairSplit4(const Cx<T>* z, Cx<T>* leaf) {
-    conjugatePairSplit4Each<T, L>([&](int i) ZDT_DCT4_LAMBDA { return z[i]; }, [&](int t, Cx<T> v) ZDT_DCT4_LAMBDA { leaf[t] = v; });
+    conjugatePairSplit4Each<T, L>([&](int i) ZDT_DCT4_LAMBDA { return z[i]; },
+                                   [&](int t, Cx<T> v) ZDT_DCT4_LAMBDA { leaf[t] = v; });
 }
 
 }  // namespace zdt::dct4
