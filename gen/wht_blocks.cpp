@@ -91,12 +91,20 @@ void body(std::ostream& o, int n, const std::function<std::string(int)>& load,
     for (auto [p, q] : ops) {
         for (int i : {p, q})
             if (!cur.count(i)) loadValue(i);
-        const std::string a = "t" + std::to_string(count), b = "t" + std::to_string(count + 1);
-        count += 2;
-        o << "        const V " << a << " = " << cur[p] << " + " << cur[q] << ";\n";
-        o << "        const V " << b << " = " << cur[p] << " - " << cur[q] << ";\n";
-        cur[p] = a;
-        cur[q] = b;
+        if (done[p] + 1 == final) {
+            // The last butterfly of p and q: its results go straight to their
+            // stores, unnamed.
+            const std::string a = "(" + cur[p] + " + " + cur[q] + ")", b = "(" + cur[p] + " - " + cur[q] + ")";
+            cur[p] = a;
+            cur[q] = b;
+        } else {
+            const std::string a = "t" + std::to_string(count), b = "t" + std::to_string(count + 1);
+            count += 2;
+            o << "        const V " << a << " = " << cur[p] << " + " << cur[q] << ";\n";
+            o << "        const V " << b << " = " << cur[p] << " - " << cur[q] << ";\n";
+            cur[p] = a;
+            cur[q] = b;
+        }
         ++done[p];
         ++done[q];
         if (eager)

@@ -79,33 +79,44 @@ struct Lanes {
 // double at 53 bits exact first gives the correctly rounded float, so one
 // rounding is all it takes.  Doubles need nothing: register arithmetic at
 // 53-bit precision control is double arithmetic.
-struct RoundedFloat {
+// A sum, difference or product is an UnroundedFloat until it is named: a
+// RoundedFloat made from it rounds it then, and a value stored straight into
+// the destination is rounded by that store alone.
+struct UnroundedFloat {
     float v;
 };
-ZDT_WHT_INLINE RoundedFloat roundedToFloat(float f) {
-    __asm__("" : "+m"(f));
-    return {f};
-}
-ZDT_WHT_INLINE RoundedFloat operator+(RoundedFloat a, RoundedFloat b) { return roundedToFloat(a.v + b.v); }
-ZDT_WHT_INLINE RoundedFloat operator-(RoundedFloat a, RoundedFloat b) { return roundedToFloat(a.v - b.v); }
-ZDT_WHT_INLINE RoundedFloat operator*(RoundedFloat a, RoundedFloat b) { return roundedToFloat(a.v * b.v); }
+struct RoundedFloat {
+    float v;
+    RoundedFloat() = default;
+    explicit constexpr RoundedFloat(float f) : v(f) {}
+    ZDT_WHT_INLINE RoundedFloat(UnroundedFloat u) : v(u.v) { __asm__("" : "+m"(v)); }
+};
+ZDT_WHT_INLINE UnroundedFloat operator+(RoundedFloat a, RoundedFloat b) { return {a.v + b.v}; }
+ZDT_WHT_INLINE UnroundedFloat operator-(RoundedFloat a, RoundedFloat b) { return {a.v - b.v}; }
+ZDT_WHT_INLINE UnroundedFloat operator*(RoundedFloat a, RoundedFloat b) { return {a.v * b.v}; }
 // Loads and stores as floats (not as 32-bit integers).
 template <>
 ZDT_WHT_INLINE RoundedFloat load<RoundedFloat>(const unsigned char* p) {
     float f;
     std::memcpy(&f, p, sizeof f);
-    return {f};
+    return RoundedFloat(f);
 }
 template <>
 ZDT_WHT_INLINE void store<RoundedFloat>(unsigned char* p, RoundedFloat v) {
     std::memcpy(p, &v.v, sizeof v.v);
+}
+// An unnamed result goes to memory with the store's own rounding.
+template <class V>
+ZDT_WHT_INLINE void store(unsigned char* p, UnroundedFloat u) {
+    const float f = u.v;
+    std::memcpy(p, &f, sizeof f);
 }
 
 template <>
 struct Lanes<float> {
     using V = RoundedFloat;
     static constexpr int L = 1;
-    static ZDT_WHT_INLINE V splat(float s) { return {s}; }
+    static ZDT_WHT_INLINE V splat(float s) { return RoundedFloat(s); }
 };
 #endif
 
