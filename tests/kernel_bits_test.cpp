@@ -192,22 +192,22 @@ std::pair<uint64_t, uint64_t> dct4Hashes(int32_t n) {
     return h;
 }
 
-uint64_t dct4Hash(int precision, int32_t n, const char* what) {
+uint64_t dct4Bits(int precision, int32_t n) {
     const auto h = precision == 32 ? dct4Hashes<float>(n) : dct4Hashes<double>(n);
-    EXPECT_EQ(h.first, h.second) << what << " " << precision << "f " << n << ": caller memory and allocated differ";
+    EXPECT_EQ(h.first, h.second) << "DCT-IV " << precision << "f " << n << ": caller memory and allocated differ";
     return h.first;
 }
 
 TEST(KernelBits, DCT4GivesTheRecordedBits) {
     for (const Dct4Row& r : kDct4Recorded)
-        EXPECT_EQ(dct4Hash(r.precision, r.length, "DCT-IV"), r.bits) << "DCT-IV " << r.precision << "f " << r.length;
+        EXPECT_EQ(dct4Bits(r.precision, r.length), r.bits) << "DCT-IV " << r.precision << "f " << r.length;
 }
 
 TEST(KernelBits, DISABLED_PrintDCT4Rows) {
     for (int precision : {32, 64})
         for (int32_t n : {2, 4, 8, 16, 32, 64, 128, 256, 512, 1024, 2048, 4096, 8192, 131072})
             std::printf("{%d, %d, 0x%016llxull},\n", precision, n,
-                        static_cast<unsigned long long>(dct4Hash(precision, n, "DCT-IV")));
+                        static_cast<unsigned long long>(dct4Bits(precision, n)));
 }
 
 TEST(KernelBits, DISABLED_PrintRows) {

@@ -73,15 +73,14 @@ struct Lanes {
 #if defined(__i386__) && !defined(__SSE_MATH__)
 // Single precision on the x87.  Its registers hold a double's significand at
 // 53-bit precision control, so a float sum left in a register is not the
-// float sum.  A RoundedFloat rounds each sum, difference and product to float
-// as it is formed (through memory: the one store that rounds), which gives
-// the bits of the vector build wherever the compiler keeps the value.  The
-// double at 53 bits exact first gives the correctly rounded float, so one
-// rounding is all it takes.  Doubles need nothing: register arithmetic at
-// 53-bit precision control is double arithmetic.
-// A sum, difference or product is an UnroundedFloat until it is named: a
-// RoundedFloat made from it rounds it then, and a value stored straight into
-// the destination is rounded by that store alone.
+// float sum.  A sum, difference or product is an UnroundedFloat until it is
+// named: the RoundedFloat made from it rounds it to float then (through
+// memory: the one store that rounds), and a result stored straight into the
+// destination is rounded by that store alone.  Either way each value is
+// rounded once, as it is in the vector build, wherever the compiler keeps it;
+// the result at 53 bits, exact first, rounds to the correctly rounded float.
+// Doubles need nothing: register arithmetic at 53-bit precision control is
+// double arithmetic.
 struct UnroundedFloat {
     float v;
 };

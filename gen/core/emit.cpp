@@ -370,6 +370,12 @@ void NodeEmitter::emitBisected(const std::vector<std::vector<int>>& groups, cons
     }
 }
 
+void NodeEmitter::emitPartsBisected(const std::function<void(int)>& load, const std::function<void(size_t)>& store) {
+    std::vector<std::vector<int>> groups;
+    for (const OutputPart& p : a_.parts) groups.push_back({p.value.node});
+    emitBisected(groups, load, store);
+}
+
 std::string exportedKernel(Family family, int n, int prec, const std::string& constants, const ScaleTable& scales,
                            const std::string& body, const std::string& templateArgs) {
     const FamilyInfo& info = familyInfo(family);

@@ -61,6 +61,9 @@ public:
     // of the x87 unit (spread() in emit.cpp).
     void emitBisected(const std::vector<std::vector<int>>& groups, const std::function<void(int)>& load,
                       const std::function<void(size_t)>& store);
+    // The same with one group per output part of the analysed plan (`store(q)`
+    // stores a.parts[q]).
+    void emitPartsBisected(const std::function<void(int)>& load, const std::function<void(size_t)>& store);
 
 private:
     // Operations of a node's cone not formed yet, marked formed in `formed`

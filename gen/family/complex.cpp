@@ -84,9 +84,7 @@ std::string emitKernel(const FamilyModule& f, const PlanBuild& pb, const PlanEnt
         o << "    st<E>(destination, kExchange ? " << exchanged << " : " << at << ", E(" << name(p.value.node)
           << " * s));\n";
     };
-    std::vector<std::vector<int>> groups;
-    for (const OutputPart& p : a.parts) groups.push_back({p.value.node});
-    NodeEmitter(a, o, name).emitBisected(groups, load, [&](size_t q) { store(a.parts[q]); });
+    NodeEmitter(a, o, name).emitPartsBisected(load, [&](size_t q) { store(a.parts[q]); });
     o << "#endif\n}\n\n}  // namespace\n\n";
 
     // The flag table of the inverse is that of the forward kernel with

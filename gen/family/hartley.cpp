@@ -54,10 +54,7 @@ std::string emitKernel(const FamilyModule& f, const PlanBuild& pb, const PlanEnt
         o << "    {\n        const T y = T(" << name(p.value.node) << " * s);\n"
           << "        std::memcpy(destination + " << p.k << ", &y, sizeof(T));\n    }\n";
     };
-    NodeEmitter body(a, o, name);
-    std::vector<std::vector<int>> groups;
-    for (const OutputPart& p : a.parts) groups.push_back({p.value.node});
-    body.emitBisected(groups, [&](int node) { loadSample(g.nodes()[node].input / 2); }, store);
+    NodeEmitter(a, o, name).emitPartsBisected([&](int node) { loadSample(g.nodes()[node].input / 2); }, store);
     o << "}\n\n}  // namespace\n\n";
 
     // Flags 1 and 2 both take 1/N, 4 takes 1/sqrt(N), 8 the value 1.

@@ -107,10 +107,7 @@ std::string emitKernel(const FamilyModule& f, const PlanBuild& pb, const PlanEnt
         o << "    {\n        const T y = T(" << name(p.value.node) << " * s);  // " << p.name
           << "\n        st(destination, " << idx << ", " << (a.negatedAtStore[q] ? "-y" : "y") << ");\n    }\n";
     };
-    NodeEmitter body(a, o, name);
-    std::vector<std::vector<int>> groups;
-    for (const OutputPart& p : a.parts) groups.push_back({p.value.node});
-    body.emitBisected(groups, [&](int node) { loadSample(g.nodes()[node].input / 2); }, store);
+    NodeEmitter(a, o, name).emitPartsBisected([&](int node) { loadSample(g.nodes()[node].input / 2); }, store);
     o << "    if (kLayout == 0) {  // Im 0" << (n % 2 == 0 ? " and Im N/2" : "") << ": +0.0, not scaled\n"
       << "        st(destination, 1, T(0));\n";
     if (n % 2 == 0) o << "        st(destination, " << n + 1 << ", T(0));\n";

@@ -187,15 +187,12 @@ void emitBody(std::ostream& o, const Analysed& a, int index, const std::vector<R
             o << "load(source, " << idx.str() << "));\n";
     };
     auto name = [&g](int id) { return varName(g, id); };
-    NodeEmitter nodesOut(a, o, name);
-    std::vector<int> roots;
-    for (int j = 0; j < n; ++j) roots.push_back(g.outputs()[j].re.node);
+    std::vector<std::vector<int>> groups;  // output j alone
+    for (int j = 0; j < n; ++j) groups.push_back({g.outputs()[j].re.node});
     auto store = [&](size_t j) {
-        o << "    store(destination, " << j << ", T(" << varName(g, roots[j]) << " * s));\n";
+        o << "    store(destination, " << j << ", T(" << varName(g, groups[j][0]) << " * s));\n";
     };
-    std::vector<std::vector<int>> groups;
-    for (int r : roots) groups.push_back({r});
-    nodesOut.emitBisected(groups, load, store);
+    NodeEmitter(a, o, name).emitBisected(groups, load, store);
     o << "}\n\n";
 }
 
